@@ -1,0 +1,67 @@
+#include "board/board.h"
+
+#include <cstdio>
+#include <cstring>
+
+Board::Board(platform::CWnd* wnd) : m_curRow(0), m_curCol(0), m_wnd(wnd) {}
+
+void Board::initBoard(platform::CEdit* edit) {
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            m_cel[r][c].init(r + 1, c + 1, &edit[fieldOf(r, c)]);
+        }
+    }
+    char name[16];
+    for (int i = 0; i < 9; ++i) {
+        std::snprintf(name, sizeof name, "L%d", i + 1);
+        Cel* r = m_cel[i];
+        m_grpL[i].setCel(name, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7], &r[8]);
+    }
+    for (int j = 0; j < 9; ++j) {
+        std::snprintf(name, sizeof name, "R%d", j + 1);
+        auto c = [&](int r) { return &m_cel[r][j]; };
+        m_grpR[j].setCel(name, c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(8));
+    }
+    for (int b = 0; b < 9; ++b) {
+        std::snprintf(name, sizeof name, "B%d", b + 1);
+        int r0 = 3 * (b / 3);
+        int c0 = 3 * (b % 3);
+        auto c = [&](int i) { return &m_cel[r0 + i / 3][c0 + i % 3]; };
+        m_grpB[b].setCel(name, c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(8));
+    }
+}
+
+void Board::saveBoard() {
+    std::memcpy(m_celBak, m_cel, sizeof m_cel);
+    std::memcpy(m_grpLBak, m_grpL, sizeof m_grpL);
+    std::memcpy(m_grpRBak, m_grpR, sizeof m_grpR);
+    std::memcpy(m_grpBBak, m_grpB, sizeof m_grpB);
+}
+
+void Board::loadBoard() {
+    std::memcpy(m_cel, m_celBak, sizeof m_cel);
+    std::memcpy(m_grpL, m_grpLBak, sizeof m_grpL);
+    std::memcpy(m_grpR, m_grpRBak, sizeof m_grpR);
+    std::memcpy(m_grpB, m_grpBBak, sizeof m_grpB);
+    Grp::listTop = nullptr;
+}
+
+void Board::dispCel(int row, int col) {
+    m_curRow = row;
+    m_curCol = col;
+    const Cel& cel = m_cel[row][col];
+    // "Xolvik [9,9]=123456789" at the longest.
+    char text[32];
+    int len = std::snprintf(text, sizeof text, "Xolvik [%d,%d]=", row + 1, col + 1);
+    if (cel.stat == STAT_FIX) {
+        std::snprintf(text + len, sizeof text - len, "<%d>", cel.num + 1);
+    } else {
+        for (int i = 0; i < 9; ++i) {
+            if (cel.flg[i]) {
+                text[len++] = static_cast<char>('1' + i);
+            }
+        }
+        text[len] = '\0';
+    }
+    m_wnd->SetWindowText(text);
+}

@@ -1,0 +1,151 @@
+#include <cstring>
+
+#include "engine/engine.h"
+#include "platform/services.h"
+#include "platform/trace.h"
+
+using platform::dbgPrint;
+
+int g_quiet = 0;
+
+namespace {
+
+// Marks a cell in error: its text selected, a beep, the red state.
+void markErr(Cel& c) {
+    c.edit->SetSel(0, 10);
+    platform::beep(platform::Beep::Default);
+    c.stat = STAT_ERR;
+}
+
+}  // namespace
+
+Cel::Cel()
+    : row(0), col(0), edit(nullptr), stat(STAT_EMPTY), num(NUM_NONE), flg{}, grpCnt(0), grp{} {
+    clear();
+}
+
+void Cel::init(int r, int c, platform::CEdit* e) {
+    row = r;
+    col = c;
+    edit = e;
+}
+
+void Cel::setGrp(Grp* g) {
+    if (grpCnt < 3) {
+        grp[grpCnt] = g;
+        grpCnt += 1;
+        return;
+    }
+    dbgPrint("Cel::setGrp over (%d,%d)\n", row, col);
+    platform::messageBox("Cel::setGrp over", "error");
+    platform::exitProcess(1);
+}
+
+void Cel::clear() {
+    if (stat == STAT_FIX) {
+        return;
+    }
+    stat = STAT_EMPTY;
+    for (bool& f : flg) {
+        f = true;
+    }
+    if (edit) {
+        edit->SetWindowText("");
+    }
+}
+
+int Cel::readNum() {
+    int old = stat;
+    edit->Invalidate();
+    char buf[3];
+    int len = edit->GetWindowText(buf, sizeof buf);
+    const char* shown = edit->readShown();
+    if (len == 0) {
+        dbgPrint("null[%d,%d]\n", row, col);
+        if (old != STAT_EMPTY) {
+            stat = STAT_EMPTY;
+            return 1;
+        }
+        return 0;
+    }
+    if (len == 2) {
+        dbgPrint("str[%d,%d]=<%s>\n", row, col, shown);
+        markErr(*this);
+        return 0;
+    }
+    if (buf[0] < '1' || buf[0] > '9') {
+        dbgPrint("notNum[%d,%d]=<%s>\n", row, col, shown);
+        markErr(*this);
+        return 0;
+    }
+    dbgPrint("num[%d,%d]=<%s>\n", row, col, shown);
+    stat = STAT_FIX;
+    num = buf[0] - '1';
+    flg[num] = true;
+    if (old != STAT_EMPTY) {
+        return 1;
+    }
+    if (numFix(num) == 0) {
+        return 0;
+    }
+    dbgPrint("err cel[%d,%d].numFix(%d)\n", row, col, num + 1);
+    markErr(*this);
+    return -1;
+}
+
+int Cel::numFix(int n) {
+    if (stat != STAT_FIX) {
+        stat = STAT_CALC;
+        if (!g_quiet) {
+            const char text[2] = {static_cast<char>('1' + n), '\0'};
+            edit->SetWindowText(text);
+            edit->Invalidate();
+        }
+    }
+    if (!flg[n]) {
+        dbgPrint("ERR:no flg\n");
+        return -1;
+    }
+    num = n;
+    for (int i = 0; i < 9; ++i) {
+        flg[i] = i == n;
+    }
+    for (int j = 0; j < 3; ++j) {
+        if (grp[j] && grp[j]->delNum(this, n) != 0) {
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int Cel::clrFlg(int n) {
+    if (!flg[n]) {
+        return 0;
+    }
+    if (stat != STAT_EMPTY) {
+        return n == num ? -1 : 0;
+    }
+    flg[n] = false;
+    int count = 0;
+    int last = 0;
+    for (int i = 0; i < 9; ++i) {
+        if (flg[i]) {
+            count += 1;
+            last = i;
+        }
+    }
+    if (count == 0) {
+        return -1;
+    }
+    if (count == 1) {
+        return numFix(last);
+    }
+    for (int j = 0; j < grpCnt; ++j) {
+        Grp* g = grp[j];
+        if (g->next == g) {
+            g->next = Grp::listTop;
+            Grp::listTop = g;
+        }
+    }
+    return 0;
+}

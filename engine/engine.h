@@ -1,0 +1,69 @@
+// Cells and groups: the whole state of the puzzle and candidate propagation.
+// A Cel (cell) is one of the 81 positions; a Grp (group) is one of the 27 units (rows L1-L9,
+// columns R1-R9, boxes B1-B9) that must hold each digit once. Digits are held as 0-based
+// indexes 0..8 (digit = index + 1). Operations return 0 for success and -1 for a
+// contradiction; Cel::readNum also returns 1 when the board must be rebuilt.
+#pragma once
+
+#include <type_traits>
+
+#include "platform/field.h"
+
+// Cell states.
+enum {
+    STAT_ERR = -1,   // entry rejected or in conflict
+    STAT_EMPTY = 0,  // no digit; flg holds the candidates
+    STAT_FIX = 1,    // digit typed by the user
+    STAT_CALC = 2,   // digit worked out by the engine
+};
+
+// The num of a cell that never held a digit.
+constexpr int NUM_NONE = -1;
+
+// While nonzero, numFix neither writes digits into the fields nor invalidates them (trials).
+extern int g_quiet;
+
+class Grp;
+
+class Cel {
+public:
+    int row;                // 1..9
+    int col;                // 1..9
+    platform::CEdit* edit;  // the field showing this cell; null until init
+    int stat;               // STAT_*
+    int num;                // digit index 0..8 in STAT_FIX and STAT_CALC; kept when cleared
+    bool flg[9];            // flg[i]: digit i+1 is still a candidate
+    int grpCnt;             // groups attached, 0..3
+    Grp* grp[3];            // row, column, box, in the order attached
+
+    Cel();
+    void init(int row, int col, platform::CEdit* edit);
+    void setGrp(Grp* g);
+    void clear();
+    int readNum();
+    int numFix(int n);
+    int clrFlg(int n);
+};
+
+class Grp {
+public:
+    Grp* next;        // pending-list link: older listed group, null at the end, self if unlisted
+    char name[16];    // "L1".."L9", "R1".."R9", "B1".."B9"
+    Cel* cel[9];      // the members
+    int cnt[9];       // per digit index, members holding the flag (filled by LastOne)
+    Cel* lastCel[9];  // per digit index, the last member holding the flag (filled by LastOne)
+
+    static Grp* listTop;  // newest pending group; null when the list is empty
+
+    Grp();
+    void clear();
+    void setCel(const char* name, Cel* c1, Cel* c2, Cel* c3, Cel* c4, Cel* c5, Cel* c6, Cel* c7,
+                Cel* c8, Cel* c9);
+    int delNum(Cel* from, int n);
+    int LastOne();
+    static int checkFlgAll();
+};
+
+// The board snapshot copies cells and groups as plain blocks.
+static_assert(std::is_trivially_copyable_v<Cel>);
+static_assert(std::is_trivially_copyable_v<Grp>);

@@ -1,0 +1,33 @@
+// The system services the program uses (beeps, trace output, message box, process exit,
+// wait cursor), behind one interface so that the Qt backend serves the real program and a
+// recorder serves tests and tools.
+#pragma once
+
+namespace platform {
+
+enum class Beep { Default, Information };
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Whether trace lines are wanted at all; when not, nothing is formatted.
+    virtual bool traceOn() const = 0;
+    // One formatted trace text, final newline included. `length` is what the formatting
+    // produced, which may exceed the text when the trace buffer cut it.
+    virtual void trace(const char* text, int length) = 0;
+    // Audible and never blocking.
+    virtual void beep(Beep kind) = 0;
+    // A message box without owner and with an OK button only; blocks until dismissed.
+    virtual void messageBox(const char* text, const char* caption) = 0;
+    // Ends the process; never returns.
+    [[noreturn]] virtual void exitProcess(int status) = 0;
+    // +1 shows the wait cursor, -1 takes one back; nested pairs balance.
+    virtual void waitCursor(int change) = 0;
+};
+
+// The backend in use. Before one is installed, a silent one stands in.
+Backend& backend();
+// Installs `b` (null restores the silent one) and returns the one it replaces.
+Backend* installBackend(Backend* b);
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+// Reading text the way a code page 932 program does.
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// What reading `utf8` into a buffer of `size` bytes gives: `bytes` holds at most size - 1
+// bytes and a terminator (ASCII one byte, half-width katakana one byte above 127, any other
+// code page 932 character two bytes, a code point it cannot hold one '?'; a NUL code point
+// ends the text; a byte that is not valid UTF-8 counts as a code point it cannot hold).
+// `shown` holds the characters kept as UTF-8, a cut double-byte character whole.
+// Returns the number of bytes in `bytes`.
+int readCp932(std::string_view utf8, char* bytes, int size, char* shown, int shownSize);
+
+}  // namespace platform

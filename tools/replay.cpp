@@ -1,0 +1,143 @@
+#include "tools/replay.h"
+
+#include <string>
+
+Replay::Replay(std::ostream* out, bool trace)
+    : m_desk(out, trace),
+      m_previous(platform::installBackend(&m_desk)),
+      m_window(m_desk),
+      m_board(&m_wnd) {
+    m_wnd.attach(&m_window);
+    for (int k = 0; k < 81; ++k) {
+        std::string label =
+            std::to_string(rowOfField(k) + 1) + ' ' + std::to_string(colOfField(k) + 1);
+        m_field[k] = std::make_unique<platform::MemoryField>(
+            m_desk, label, static_cast<platform::FieldSink*>(this), k);
+        m_edit[k].attach(m_field[k].get());
+    }
+    m_board.initBoard(m_edit);
+    // Cells and groups are global state of the engine: a new board starts with no pass
+    // running and nothing pending.
+    g_busy = 0;
+    g_quiet = 0;
+    Grp::listTop = nullptr;
+}
+
+Replay::~Replay() {
+    platform::installBackend(m_previous);
+}
+
+void Replay::fieldChanged(int id) {
+    m_board.chgCel(rowOfField(id), colOfField(id));
+}
+
+void Replay::fieldFocused(int id) {
+    m_board.dispCel(rowOfField(id), colOfField(id));
+}
+
+namespace {
+
+// Reads "R C" at the front of `s`: two digits 1..9 separated by one space.
+bool readPosition(std::string_view& s, int& row, int& col) {
+    if (s.size() < 3 || s[0] < '1' || s[0] > '9' || s[1] != ' ' || s[2] < '1' || s[2] > '9') {
+        return false;
+    }
+    row = s[0] - '1';
+    col = s[2] - '1';
+    s.remove_prefix(3);
+    return true;
+}
+
+}  // namespace
+
+bool Replay::runLine(std::string_view line, std::string& error) {
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos || line[first] == '#') {
+        return true;
+    }
+    size_t space = line.find(' ');
+    std::string_view command = line.substr(0, space);
+    std::string_view rest = space == std::string_view::npos ? "" : line.substr(space + 1);
+    int row = 0;
+    int col = 0;
+    if (command == "text") {
+        if (!readPosition(rest, row, col) || (!rest.empty() && rest[0] != ' ')) {
+            error = "expected 'text R C TEXT' with R and C from 1 to 9";
+            return false;
+        }
+        if (!rest.empty()) {
+            rest.remove_prefix(1);
+        }
+        type(row, col, std::string(rest));
+    } else if (command == "focus") {
+        if (!readPosition(rest, row, col) || !rest.empty()) {
+            error = "expected 'focus R C' with R and C from 1 to 9";
+            return false;
+        }
+        focus(row, col);
+    } else if (command == "dump") {
+        if (space != std::string_view::npos) {
+            error = "'dump' takes nothing after it";
+            return false;
+        }
+        if (std::ostream* out = m_desk.out()) {
+            dump(*out);
+        }
+    } else {
+        error = "unknown command '" + std::string(command) + "'";
+        return false;
+    }
+    return true;
+}
+
+int Replay::runScript(std::istream& in, std::ostream& err) {
+    std::string line;
+    std::string error;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!runLine(line, error)) {
+            if (std::ostream* out = m_desk.out()) {
+                out->flush();
+            }
+            err << "line " << number << ": " << error << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}
+
+std::string cellToken(const Cel& c) {
+    std::string t;
+    t += c.stat == STAT_EMPTY ? '.' : c.stat == STAT_FIX ? 'F' : c.stat == STAT_CALC ? 'C' : 'X';
+    t += c.num >= 0 && c.num <= 8 ? static_cast<char>('1' + c.num) : '-';
+    t += ':';
+    size_t before = t.size();
+    for (int i = 0; i < 9; ++i) {
+        if (c.flg[i]) {
+            t += static_cast<char>('1' + i);
+        }
+    }
+    if (t.size() == before) {
+        t += '-';
+    }
+    return t;
+}
+
+void Replay::dump(std::ostream& out) const {
+    out << "board\n";
+    for (const auto& line : m_board.m_cel) {
+        for (int c = 0; c < 9; ++c) {
+            out << (c ? " " : "") << cellToken(line[c]);
+        }
+        out << '\n';
+    }
+    out << "pending";
+    // At most 27 groups are ever listed; the bound keeps a broken list from hanging the dump.
+    int listed = 0;
+    for (const Grp* g = Grp::listTop; g && listed < 27; g = g->next, ++listed) {
+        out << ' ' << g->name;
+    }
+    out << '\n';
+}
