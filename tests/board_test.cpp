@@ -1,0 +1,148 @@
+// The board's wiring, snapshot and status caption, and whole puzzles typed through the pass.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/replay.h"
+
+namespace {
+
+TEST(BoardTest, WiringGivesEveryCellItsRowColumnBoxAndField) {
+    Replay replay(nullptr);
+    Board& b = replay.board();
+    const Cel& centre = b.m_cel[4][4];
+    EXPECT_EQ(centre.grpCnt, 3);
+    EXPECT_STREQ(centre.grp[0]->name, "L5");
+    EXPECT_STREQ(centre.grp[1]->name, "R5");
+    EXPECT_STREQ(centre.grp[2]->name, "B5");
+    EXPECT_EQ(fieldOf(4, 4), 40);
+    EXPECT_EQ(fieldOf(0, 3), 9);
+    for (int k = 0; k < 81; ++k) {
+        EXPECT_EQ(fieldOf(rowOfField(k), colOfField(k)), k);
+    }
+    EXPECT_EQ(b.m_cel[0][3].edit, b.m_cel[0][0].edit + 9);
+    // Box 6 (index 5) lists its cells row by row from row 4, column 7.
+    const Grp& box = b.m_grpB[5];
+    EXPECT_EQ(box.cel[0], &b.m_cel[3][6]);
+    EXPECT_EQ(box.cel[2], &b.m_cel[3][8]);
+    EXPECT_EQ(box.cel[3], &b.m_cel[4][6]);
+    EXPECT_EQ(box.cel[8], &b.m_cel[5][8]);
+    EXPECT_EQ(b.m_grpR[7].cel[8], &b.m_cel[8][7]);
+}
+
+TEST(BoardTest, LoadBoardRestoresTheSavedBoardAndEmptiesThePendingList) {
+    Replay replay(nullptr);
+    Board& b = replay.board();
+    replay.type(0, 0, "5");
+    replay.type(3, 4, "x");
+    b.saveBoard();
+    std::ostringstream before;
+    replay.dump(before);
+
+    g_busy = 1;
+    g_quiet = 1;
+    ASSERT_EQ(b.m_cel[8][8].numFix(2), 0);  // lists groups, fixes and clears flags
+    b.m_cel[3][4].stat = STAT_CALC;
+    g_quiet = 0;
+    g_busy = 0;
+    ASSERT_NE(Grp::listTop, nullptr);
+
+    b.loadBoard();
+    std::ostringstream after;
+    replay.dump(after);
+    EXPECT_EQ(after.str(), before.str());
+    EXPECT_EQ(Grp::listTop, nullptr);
+    EXPECT_EQ(std::memcmp(b.m_cel, b.m_celBak, sizeof b.m_cel), 0);
+}
+
+struct CaptionCase {
+    const char* name;
+    const char* script;
+    int row;
+    int col;  // 1-based
+    const char* caption;
+};
+
+class DispCelTest : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(DispCelTest, ShowsTypedDigitOrCandidates) {
+    const CaptionCase& k = GetParam();
+    Replay replay(nullptr);
+    std::string error;
+    std::istringstream script(k.script);
+    for (std::string line; std::getline(script, line);) {
+        ASSERT_TRUE(replay.runLine(line, error)) << error;
+    }
+    replay.board().dispCel(k.row - 1, k.col - 1);
+    EXPECT_EQ(replay.caption(), k.caption);
+    EXPECT_EQ(replay.board().m_curRow, k.row - 1);
+    EXPECT_EQ(replay.board().m_curCol, k.col - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DispCelTest,
+    ::testing::Values(
+        CaptionCase{"Empty", "", 1, 1, "Xolvik [1,1]=123456789"},
+        CaptionCase{"Typed", "text 3 5 7", 3, 5, "Xolvik [3,5]=<7>"},
+        CaptionCase{"Calculated",
+                    "text 3 1 1\ntext 3 2 2\ntext 3 3 3\ntext 3 4 4\ntext 3 6 5\ntext 3 7 6\n"
+                    "text 3 8 8\ntext 3 9 9",
+                    3, 5, "Xolvik [3,5]=7"},
+        CaptionCase{"Candidates",
+                    "text 9 1 1\ntext 9 3 3\ntext 9 4 4\ntext 9 5 5\ntext 9 6 7\n"
+                    "text 9 7 9",
+                    9, 2, "Xolvik [9,2]=268"},
+        CaptionCase{"ErrorListsKeptFlags", "text 1 1 5\ntext 1 1 5x", 1, 1, "Xolvik [1,1]=5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::string> readPuzzles(const std::string& path) {
+    std::vector<std::string> puzzles;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (line.size() >= 81 && line[0] != '#') {
+            puzzles.push_back(line.substr(0, 81));
+        }
+    }
+    return puzzles;
+}
+
+// Types the givens of every hard puzzle of one collection in a shuffled order: every pass
+// ends, leaves no pass running and nothing pending, and the last one reports the finish
+// whenever the look-ahead completes the grid.
+TEST(BoardTest, HardPuzzlesTypedInAnyOrderEndEveryPass) {
+    std::vector<std::string> puzzles = readPuzzles(XOLVIK_PUZZLES "/norvig_top95.txt");
+    ASSERT_EQ(puzzles.size(), 95u);
+    std::mt19937 rng(95);
+    int finished = 0;
+    for (const std::string& p : puzzles) {
+        Replay replay(nullptr, false);
+        std::vector<int> givens;
+        for (int i = 0; i < 81; ++i) {
+            if (p[i] >= '1' && p[i] <= '9') {
+                givens.push_back(i);
+            }
+        }
+        std::shuffle(givens.begin(), givens.end(), rng);
+        for (int i : givens) {
+            replay.type(i / 9, i % 9, std::string(1, p[i]));
+            ASSERT_EQ(g_busy, 0);
+            ASSERT_EQ(g_quiet, 0);
+            ASSERT_EQ(Grp::listTop, nullptr) << p;
+        }
+        for (int i : givens) {
+            EXPECT_EQ(replay.board().m_cel[i / 9][i % 9].stat, STAT_FIX) << p;
+        }
+        finished += replay.caption() == "Xolvik Finish";
+    }
+    // The look-ahead alone solves some of these; the count guards against a change that
+    // silently weakens or strengthens it.
+    EXPECT_EQ(finished, XOLVIK_TOP95_FINISHED);
+}
+
+}  // namespace
