@@ -3,12 +3,13 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-DEPS := cmake ninja-build g++ make libgtest-dev libgmock-dev
+DEPS := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
 
-.PHONY: all deps build build-asan run test clean format
+.PHONY: all deps build build-asan run test bench clean format
 
 all: build
 
@@ -42,8 +43,21 @@ test: build build-asan
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Release build (-O2, link-time optimisation, no sanitizers, trace off as in normal use) of
+# the benchmarks; the full results go to $(BUILD)/bench.json, a short table to the terminal.
+$(BENCH_BUILD)/build.ninja: | deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON \
+	  -DXOLVIK_TESTS=OFF
+
+bench: deps $(BENCH_BUILD)/build.ninja
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target xolvik-bench
+	mkdir -p $(BUILD)
+	$(BENCH_BUILD)/bench/xolvik-bench --benchmark_repetitions=3 \
+	  --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

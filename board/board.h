@@ -12,6 +12,13 @@
 // and return at once.
 extern int g_busy;
 
+// Trials run by every pass so far. Nothing in the program reads it; the benchmark counts
+// trials with it without changing what a pass does.
+extern long long g_trialCount;
+// Candidates removed after a failed trial, by every pass so far. One pass never runs more
+// than (eliminations + 1) x 729 trials; the fuzzer checks that bound with both counters.
+extern long long g_elimCount;
+
 class Board {
 public:
     Cel m_cel[9][9];     // live cells, [row][column], 0-based

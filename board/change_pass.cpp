@@ -10,6 +10,8 @@
 using platform::dbgPrint;
 
 int g_busy = 0;
+long long g_trialCount = 0;
+long long g_elimCount = 0;
 
 void Board::chgCel(int row, int col) {
     platform::waitCursor(1);
@@ -73,6 +75,7 @@ void Board::calcCel(int row, int col) {
             unsolved += 1;
             for (int n = 0; n < 9;) {
                 if (cel.flg[n]) {
+                    g_trialCount += 1;
                     saveBoard();
                     g_quiet = 1;
                     int t = cel.numFix(n);
@@ -102,6 +105,7 @@ void Board::calcCel(int row, int col) {
                             return;
                         }
                         if (!inErr) {
+                            g_elimCount += 1;
                             stop = idx;
                             unsolved = 0;
                             n = 0;

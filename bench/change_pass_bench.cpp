@@ -1,0 +1,161 @@
+// Benchmarks of the change pass: whole collections typed digit by digit, the snapshot copy
+// alone, and one trial alone.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/puzzles.h"
+#include "tools/replay.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Puzzle i of a collection is typed in the order of seed kSeed + i.
+constexpr std::uint32_t kSeed = 20240601;
+
+// The first puzzle of top95, built in so that the small benchmarks need no files.
+constexpr const char* kTop95First =
+    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+
+double nsSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+}
+
+// The value at fraction q of the sorted `v` (nearest rank).
+double quantile(std::vector<double> v, double q) {
+    if (v.empty()) {
+        return 0;
+    }
+    size_t rank = static_cast<size_t>(q * static_cast<double>(v.size()) + 0.999999);
+    size_t k = std::clamp<size_t>(rank, 1, v.size()) - 1;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+    return v[k];
+}
+
+// A board wired to in-memory fields that record nothing, trace off as in normal use, with
+// the first `count` givens of `puzzle` typed in the order of `seed`.
+std::unique_ptr<Replay> typedBoard(const std::string& puzzle, std::uint32_t seed, size_t count) {
+    auto replay = std::make_unique<Replay>(nullptr, false);
+    std::vector<bench::Given> givens = bench::givensInOrder(puzzle, seed);
+    for (size_t i = 0; i < count && i < givens.size(); ++i) {
+        replay->type(givens[i].row, givens[i].col, std::string(1, givens[i].digit));
+    }
+    return replay;
+}
+
+// Each iteration types every puzzle of the collection into a fresh board, one given per
+// pass; setting up the boards is left out of the time.
+void BM_TypePuzzles(benchmark::State& state, const char* file) {
+    std::string path = bench::puzzlePath(file);
+    std::vector<std::string> puzzles = bench::readPuzzles(path);
+    if (puzzles.empty()) {
+        state.SkipWithError(("no puzzles in " + path).c_str());
+        return;
+    }
+    std::vector<double> passNs;
+    passNs.reserve(puzzles.size() * 81);
+    long long trials = 0;
+    int finished = 0;
+    double totalNs = 0;
+    for (auto _ : state) {
+        passNs.clear();
+        trials = 0;
+        finished = 0;
+        totalNs = 0;
+        for (size_t i = 0; i < puzzles.size(); ++i) {
+            state.PauseTiming();
+            std::vector<bench::Given> givens =
+                bench::givensInOrder(puzzles[i], kSeed + static_cast<std::uint32_t>(i));
+            auto replay = std::make_unique<Replay>(nullptr, false);
+            state.ResumeTiming();
+            for (const bench::Given& g : givens) {
+                std::string text(1, g.digit);
+                long long trialsBefore = g_trialCount;
+                Clock::time_point t0 = Clock::now();
+                replay->type(g.row, g.col, std::move(text));
+                double ns = nsSince(t0);
+                trials += g_trialCount - trialsBefore;
+                passNs.push_back(ns);
+                totalNs += ns;
+            }
+            if (replay->caption() == "Xolvik Finish") {
+                finished += 1;
+            }
+        }
+    }
+    state.counters["passes"] = static_cast<double>(passNs.size());
+    state.counters["trials"] = static_cast<double>(trials);
+    state.counters["median_pass_us"] = quantile(passNs, 0.5) / 1e3;
+    state.counters["p99_pass_us"] = quantile(passNs, 0.99) / 1e3;
+    state.counters["worst_pass_us"] = quantile(passNs, 1.0) / 1e3;
+    state.counters["ns_per_trial"] = trials ? totalNs / static_cast<double>(trials) : 0;
+    state.counters["finished"] = finished;
+}
+
+BENCHMARK_CAPTURE(BM_TypePuzzles, top95, "norvig_top95.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TypePuzzles, top1465, "magictour_top1465.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TypePuzzles, 17clue, "royle_17clue_first2000.txt")
+    ->Unit(benchmark::kMillisecond);
+
+// The floor of every trial: the snapshot saved and restored, nothing else.
+void BM_BoardCopyFloor(benchmark::State& state) {
+    auto replay = typedBoard(kTop95First, kSeed, 12);
+    Board& board = replay->board();
+    Clock::time_point t0 = Clock::now();
+    for (auto _ : state) {
+        board.saveBoard();
+        benchmark::ClobberMemory();
+        board.loadBoard();
+        benchmark::ClobberMemory();
+    }
+    state.counters["ns_per_copy_pair"] = nsSince(t0) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BoardCopyFloor);
+
+// One trial as the pass runs it (save, quiet placement and drain, restore) on a mid-game
+// board, cycling through every candidate of every open cell.
+void BM_Trial(benchmark::State& state) {
+    auto replay = typedBoard(kTop95First, kSeed, 12);
+    Board& board = replay->board();
+    std::vector<std::pair<Cel*, int>> tries;
+    for (auto& line : board.m_cel) {
+        for (Cel& c : line) {
+            for (int n = 0; n < 9; ++n) {
+                if (c.stat == STAT_EMPTY && c.flg[n]) {
+                    tries.emplace_back(&c, n);
+                }
+            }
+        }
+    }
+    if (tries.empty()) {
+        state.SkipWithError("the board has no open cell");
+        return;
+    }
+    size_t next = 0;
+    Clock::time_point t0 = Clock::now();
+    for (auto _ : state) {
+        auto [cel, n] = tries[next];
+        next = next + 1 == tries.size() ? 0 : next + 1;
+        board.saveBoard();
+        g_quiet = 1;
+        int t = cel->numFix(n);
+        if (t == 0) {
+            t = Grp::checkFlgAll();
+        }
+        g_quiet = 0;
+        board.loadBoard();
+        benchmark::DoNotOptimize(t);
+    }
+    state.counters["ns_per_trial"] = nsSince(t0) / static_cast<double>(state.iterations());
+    state.counters["tries"] = static_cast<double>(tries.size());
+}
+BENCHMARK(BM_Trial);
+
+}  // namespace

@@ -1,0 +1,108 @@
+// xolvik-bench: Google Benchmark's usual flags. The terminal gets a short table, one row per
+// benchmark (the median of its repetitions when there are several), and the targets checked
+// against it; --benchmark_out writes the full results as usual.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ShortTable : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            // Keep the median row of repeated benchmarks and the one row of the others.
+            bool repeated = run.repetitions > 1;
+            if (repeated ? run.aggregate_name != "median" : run.run_type != Run::RT_Iteration) {
+                continue;
+            }
+            std::string name = run.run_name.str();
+            if (run.error_occurred) {
+                std::printf("%-26s skipped: %s\n", name.c_str(), run.error_message.c_str());
+                continue;
+            }
+            m_rows[name] = run.counters;
+            printRow(name, run.counters);
+        }
+    }
+
+    void Finalize() override {
+        double worst = 0;
+        double medianMax = 0;
+        double perTrialMax = 0;
+        bool any = false;
+        for (const auto& [name, counters] : m_rows) {
+            if (name.rfind("BM_TypePuzzles/", 0) != 0) {
+                continue;
+            }
+            any = true;
+            worst = std::max(worst, value(counters, "worst_pass_us"));
+            medianMax = std::max(medianMax, value(counters, "median_pass_us"));
+            perTrialMax = std::max(perTrialMax, value(counters, "ns_per_trial"));
+        }
+        auto floor = m_rows.find("BM_BoardCopyFloor");
+        if (!any || floor == m_rows.end()) {
+            return;
+        }
+        double copyPair = value(floor->second, "ns_per_copy_pair");
+        std::printf("\ntargets\n");
+        check("worst pass", worst / 1e3, "ms", 2.0);
+        check("median pass (worst collection)", medianMax / 1e3, "ms", 0.3);
+        check("ns_per_trial / ns_per_copy_pair", perTrialMax / copyPair, "x", 3.0);
+    }
+
+private:
+    static double value(const benchmark::UserCounters& counters, const char* key) {
+        auto it = counters.find(key);
+        return it == counters.end() ? 0 : it->second.value;
+    }
+
+    void printRow(const std::string& name, const benchmark::UserCounters& counters) {
+        if (!m_header) {
+            std::printf("%-26s %7s %9s %8s %8s %8s %9s %8s\n", "benchmark", "passes", "trials",
+                        "med_us", "p99_us", "worst_us", "ns/trial", "finished");
+            m_header = true;
+        }
+        if (counters.count("passes")) {
+            std::printf("%-26s %7.0f %9.0f %8.1f %8.1f %8.1f %9.1f %8.0f\n", name.c_str(),
+                        value(counters, "passes"), value(counters, "trials"),
+                        value(counters, "median_pass_us"), value(counters, "p99_pass_us"),
+                        value(counters, "worst_pass_us"), value(counters, "ns_per_trial"),
+                        value(counters, "finished"));
+        } else if (counters.count("ns_per_copy_pair")) {
+            std::printf("%-26s %s %.1f\n", name.c_str(), "ns_per_copy_pair",
+                        value(counters, "ns_per_copy_pair"));
+        } else {
+            std::printf("%-26s %s %.1f\n", name.c_str(), "ns_per_trial",
+                        value(counters, "ns_per_trial"));
+        }
+        std::fflush(stdout);
+    }
+
+    static void check(const char* what, double got, const char* unit, double limit) {
+        std::printf("  %-34s %8.3f %-2s (<= %.1f) %s\n", what, got, unit, limit,
+                    got <= limit ? "met" : "MISSED");
+    }
+
+    std::map<std::string, benchmark::UserCounters> m_rows;
+    bool m_header = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    ShortTable table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+    benchmark::Shutdown();
+    return 0;
+}
