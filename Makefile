@@ -4,12 +4,14 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-DEPS := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
+DEPS := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
 
-.PHONY: all deps build build-asan run test bench clean format
+.PHONY: all deps build build-asan build-fuzz run test bench fuzz clean format
 
 all: build
 
@@ -38,10 +40,28 @@ build-asan: deps $(ASAN_BUILD)/build.ninja
 run: build
 	$(BUILD)/tools/xolvik-replay examples/conflict.txt
 
-# The whole suite twice: the normal build, then under AddressSanitizer and UBSan.
-test: build build-asan
+# The whole suite twice: the normal build, then under AddressSanitizer and UBSan; then a
+# one-minute run of the fuzzer.
+test: build build-asan build-fuzz
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -R '^fuzz\.'
+
+# The fuzzer: clang with libFuzzer, AddressSanitizer and UBSan, in a build of its own.
+# `make fuzz FUZZ_SECONDS=1800` runs it for half an hour; what it finds stays in
+# $(FUZZ_BUILD)/fuzz/work (corpus/, and crash-* files for findings).
+$(FUZZ_BUILD)/build.ninja: | deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DXOLVIK_SANITIZE=ON -DXOLVIK_FUZZ=ON \
+	  -DXOLVIK_TESTS=OFF -DXOLVIK_BENCH=OFF
+
+build-fuzz: deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target xolvik-fuzz
+
+fuzz: build-fuzz
+	UBSAN_OPTIONS=print_stacktrace=1 cmake -DFUZZER=$(FUZZ_BUILD)/fuzz/xolvik-fuzz \
+	  -DSECONDS=$(FUZZ_SECONDS) -DSOURCE=$(CURDIR) -DWORK=$(CURDIR)/$(FUZZ_BUILD)/fuzz/work \
+	  -P fuzz/run.cmake
 
 # Release build (-O2, link-time optimisation, no sanitizers, trace off as in normal use) of
 # the benchmarks; the full results go to $(BUILD)/bench.json, a short table to the terminal.
@@ -60,4 +80,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -89,6 +89,9 @@ void Board::calcCel(int row, int col) {
                         // removal that changes nothing must not restart it: skip the digit.
                         bool inErr = cel.stat == STAT_ERR;
                         int e = cel.clrFlg(n);
+                        if (!cel.flg[n]) {
+                            g_elimCount += 1;
+                        }
                         if (e == 0) {
                             e = Grp::checkFlgAll();
                         }
@@ -105,7 +108,6 @@ void Board::calcCel(int row, int col) {
                             return;
                         }
                         if (!inErr) {
-                            g_elimCount += 1;
                             stop = idx;
                             unsolved = 0;
                             n = 0;

@@ -1,0 +1,100 @@
+// libFuzzer target over the replay script reader and the board. The input is a replay script
+// (text, focus and dump lines; a malformed line is skipped) run against a fresh board, so
+// any bytes reach any field, invalid UTF-8 and long texts included. After every line the
+// board must be in a state the engine allows, the pass must have kept within its trial
+// bound, and every trace line must have fit the trace buffer.
+//
+// A pass that never ends would only show as a time-out; a watchdog on CPU-time ticks checks
+// the bound while a pass runs and aborts as soon as it is passed, with the stack of the loop.
+#include <signal.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "tools/invariants.h"
+#include "tools/replay.h"
+
+namespace {
+
+// The counters at the start of the pass under way, for the watchdog.
+volatile long long s_trials0 = 0;
+volatile long long s_elims0 = 0;
+
+void onTick(int) {
+    if (g_busy && g_trialCount - s_trials0 > trialBound(g_elimCount - s_elims0)) {
+        static const char msg[] = "xolvik-fuzz: a change pass ran past its trial bound\n";
+        ssize_t ignored = write(STDERR_FILENO, msg, sizeof msg - 1);
+        (void)ignored;
+        abort();
+    }
+}
+
+[[noreturn]] void fail(const std::string& what, std::string_view line) {
+    std::string shown;
+    for (char ch : line.substr(0, 120)) {
+        auto u = static_cast<unsigned char>(ch);
+        if (u >= 0x20 && u < 0x7f) {
+            shown += ch;
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", u);
+            shown += hex;
+        }
+    }
+    std::fprintf(stderr, "xolvik-fuzz: %s\n  after the line: %s\n", what.c_str(), shown.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    struct sigaction action = {};
+    action.sa_handler = onTick;
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGVTALRM, &action, nullptr);
+    itimerval every = {{0, 100000}, {0, 100000}};
+    setitimer(ITIMER_VIRTUAL, &every, nullptr);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::ostringstream out;
+    Replay replay(&out);
+    std::string_view script(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    while (!script.empty()) {
+        size_t end = script.find('\n');
+        std::string_view line = script.substr(0, end);
+        script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
+
+        long long trials = g_trialCount;
+        long long elims = g_elimCount;
+        s_trials0 = trials;
+        s_elims0 = elims;
+        replay.runLine(line, error);
+        if (g_trialCount - trials > trialBound(g_elimCount - elims)) {
+            fail("a pass ran " + std::to_string(g_trialCount - trials) + " trials for " +
+                     std::to_string(g_elimCount - elims) + " eliminations",
+                 line);
+        }
+        if (std::string fault = boardFault(replay.board()); !fault.empty()) {
+            fail(fault, line);
+        }
+        if (replay.desk().longestTrace() > 255) {
+            fail("a trace line of " + std::to_string(replay.desk().longestTrace()) +
+                     " characters did not fit the trace buffer",
+                 line);
+        }
+        if (replay.desk().waitDepth() != 0) {
+            fail("the wait cursor was left on", line);
+        }
+        out.str({});
+    }
+    return 0;
+}

@@ -1,0 +1,107 @@
+#include "tools/invariants.h"
+
+#include <cstring>
+
+namespace {
+
+std::string at(const char* what, int row, int col) {
+    return std::string(what) + " at [" + std::to_string(row + 1) + ',' + std::to_string(col + 1) +
+           ']';
+}
+
+// The group at index 0..26 (rows, columns, boxes) of the live board.
+const Grp* liveGroup(const Board& b, int i) {
+    return i < 9 ? &b.m_grpL[i] : i < 18 ? &b.m_grpR[i - 9] : &b.m_grpB[i - 18];
+}
+
+// Member k of group i as initBoard wires it.
+const Cel* member(const Board& b, int i, int k) {
+    if (i < 9) {
+        return &b.m_cel[i][k];
+    }
+    if (i < 18) {
+        return &b.m_cel[k][i - 9];
+    }
+    int box = i - 18;
+    return &b.m_cel[3 * (box / 3) + k / 3][3 * (box % 3) + k % 3];
+}
+
+int indexOf(const Board& b, const Grp* g) {
+    for (int i = 0; i < 27; ++i) {
+        if (liveGroup(b, i) == g) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::string cellFault(const Board& b, int r, int c) {
+    const Cel& cel = b.m_cel[r][c];
+    if (cel.stat != STAT_EMPTY && cel.stat != STAT_FIX && cel.stat != STAT_CALC &&
+        cel.stat != STAT_ERR) {
+        return at("state out of range", r, c);
+    }
+    if (cel.num != NUM_NONE && (cel.num < 0 || cel.num > 8)) {
+        return at("digit index out of range", r, c);
+    }
+    // Read as bytes: a bool holding anything but 0 or 1 is undefined to read as a bool.
+    unsigned char bytes[9];
+    std::memcpy(bytes, cel.flg, sizeof bytes);
+    for (unsigned char f : bytes) {
+        if (f > 1) {
+            return at("flag byte not 0 or 1", r, c);
+        }
+    }
+    if (cel.stat == STAT_FIX && (cel.num == NUM_NONE || !cel.flg[cel.num])) {
+        return at("typed cell without its own flag", r, c);
+    }
+    const Grp* wired[3] = {&b.m_grpL[r], &b.m_grpR[c], &b.m_grpB[3 * (r / 3) + c / 3]};
+    if (cel.row != r + 1 || cel.col != c + 1 || cel.grpCnt != 3 || cel.grp[0] != wired[0] ||
+        cel.grp[1] != wired[1] || cel.grp[2] != wired[2]) {
+        return at("wiring changed", r, c);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string boardFault(const Board& b) {
+    if (g_busy != 0) {
+        return "g_busy left at " + std::to_string(g_busy);
+    }
+    if (g_quiet != 0) {
+        return "g_quiet left at " + std::to_string(g_quiet);
+    }
+    bool listed[27] = {};
+    int count = 0;
+    for (const Grp* g = Grp::listTop; g; g = g->next) {
+        int i = indexOf(b, g);
+        if (i < 0) {
+            return "pending list holds a group that is not a live one";
+        }
+        if (listed[i]) {
+            return std::string("pending list holds Grp") + g->name + " twice";
+        }
+        listed[i] = true;
+        ++count;
+    }
+    for (int i = 0; i < 27; ++i) {
+        const Grp* g = liveGroup(b, i);
+        if (!listed[i] && g->next != g) {
+            return std::string("unlisted Grp") + g->name + " does not point to itself";
+        }
+        for (int k = 0; k < 9; ++k) {
+            if (g->cel[k] != member(b, i, k)) {
+                return std::string("Grp") + g->name + " lost a member";
+            }
+        }
+    }
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (std::string fault = cellFault(b, r, c); !fault.empty()) {
+                return fault;
+            }
+        }
+    }
+    return {};
+}

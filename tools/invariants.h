@@ -1,0 +1,20 @@
+// What must hold between change passes, whatever the user typed: the checks the fuzzer and
+// the endurance run make after every pass.
+#pragma once
+
+#include <string>
+
+#include "board/board.h"
+
+// Empty when `board` and the engine's shared state are in a state the engine allows, else
+// what is wrong. Checks: no pass running and quiet off; the pending list holds live groups,
+// each at most once, and ends in null, and every group not on it points to itself; every
+// cell has one of the four states, a digit index that is none or 0..8 (a typed cell holds
+// its own flag), flags that are plain bools, and the wiring initBoard gave it.
+std::string boardFault(const Board& board);
+
+// The most trials one pass may run: one sweep of 81 cells x 9 digits, and one more for
+// every candidate it removed.
+constexpr long long trialBound(long long eliminations) {
+    return (eliminations + 1) * 81 * 9;
+}
