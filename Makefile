@@ -11,7 +11,7 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 DEPS := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
 
-.PHONY: all deps build build-asan build-fuzz run test bench fuzz clean format
+.PHONY: all deps build build-asan build-fuzz run test bench endurance fuzz clean format
 
 all: build
 
@@ -62,6 +62,11 @@ fuzz: build-fuzz
 	UBSAN_OPTIONS=print_stacktrace=1 cmake -DFUZZER=$(FUZZ_BUILD)/fuzz/xolvik-fuzz \
 	  -DSECONDS=$(FUZZ_SECONDS) -DSOURCE=$(CURDIR) -DWORK=$(CURDIR)/$(FUZZ_BUILD)/fuzz/work \
 	  -P fuzz/run.cmake
+
+# The soak run: 100000 random edits through one board, from the release build.
+endurance: deps $(BENCH_BUILD)/build.ninja
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target xolvik-endurance
+	$(BENCH_BUILD)/tools/xolvik-endurance 100000
 
 # Release build (-O2, link-time optimisation, no sanitizers, trace off as in normal use) of
 # the benchmarks; the full results go to $(BUILD)/bench.json, a short table to the terminal.
