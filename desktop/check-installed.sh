@@ -1,0 +1,33 @@
+#!/bin/sh
+# Checks an installed tree as the desktop would use it: the launcher's command and icon are
+# there, the binary finds its libraries, and the command started from the launcher keeps
+# running (a modal window) until it is stopped.
+# Usage: check-installed.sh PREFIX APP_ID
+set -u
+prefix=$1 id=$2
+fail() { echo "FAIL: $*"; exit 1; }
+
+launcher=$prefix/share/applications/$id.desktop
+[ -f "$launcher" ] || fail "no launcher $launcher"
+command=$(sed -n 's/^Exec=//p' "$launcher")
+program=${command%% *}
+[ -x "$prefix/bin/$program" ] || fail "launcher runs '$program', not in $prefix/bin"
+icon=$(sed -n 's/^Icon=//p' "$launcher")
+for f in 16x16/apps/$icon.png scalable/apps/$icon.svg; do
+    [ -s "$prefix/share/icons/hicolor/$f" ] || fail "no icon $f"
+done
+missing=$(ldd "$prefix/bin/$program" | grep 'not found')
+[ -z "$missing" ] || fail "unresolved libraries: $missing"
+
+# The window is modal and ends only when closed, so a start that works is still running
+# after a few seconds; anything it says on standard error is a fault too.
+# A desktop session has a private runtime directory; Qt complains without one.
+err=$(mktemp)
+runtime=$(mktemp -d)
+trap 'rm -rf "$err" "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+PATH=$prefix/bin:$PATH timeout 3 sh -c "exec $command" 2>"$err"
+status=$?
+[ "$status" = 124 ] || { cat "$err"; fail "'$command' ended with status $status"; }
+[ ! -s "$err" ] || { cat "$err"; fail "'$command' wrote to standard error"; }
+echo "ok: $command from $launcher"
