@@ -2,8 +2,9 @@
 // alone, and one trial alone.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,8 +16,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // Puzzle i of a collection is typed in the order of seed kSeed + i.
 constexpr std::uint32_t kSeed = 20240601;
 
@@ -24,8 +23,13 @@ constexpr std::uint32_t kSeed = 20240601;
 constexpr const char* kTop95First =
     "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
 
-double nsSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+// The CPU time of this thread in nanoseconds. Passes are timed with it rather than the wall
+// clock, so that other processes sharing the machine's two cores do not show up as slow
+// passes; a pass neither sleeps nor waits, so on an idle machine the two agree.
+double cpuNs() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
 }
 
 // The value at fraction q of the sorted `v` (nearest rank).
@@ -60,12 +64,15 @@ void BM_TypePuzzles(benchmark::State& state, const char* file) {
         return;
     }
     std::vector<double> passNs;
+    std::vector<double> passTrials;
     passNs.reserve(puzzles.size() * 81);
+    passTrials.reserve(puzzles.size() * 81);
     long long trials = 0;
     int finished = 0;
     double totalNs = 0;
     for (auto _ : state) {
         passNs.clear();
+        passTrials.clear();
         trials = 0;
         finished = 0;
         totalNs = 0;
@@ -78,10 +85,11 @@ void BM_TypePuzzles(benchmark::State& state, const char* file) {
             for (const bench::Given& g : givens) {
                 std::string text(1, g.digit);
                 long long trialsBefore = g_trialCount;
-                Clock::time_point t0 = Clock::now();
+                double t0 = cpuNs();
                 replay->type(g.row, g.col, std::move(text));
-                double ns = nsSince(t0);
+                double ns = cpuNs() - t0;
                 trials += g_trialCount - trialsBefore;
+                passTrials.push_back(static_cast<double>(g_trialCount - trialsBefore));
                 passNs.push_back(ns);
                 totalNs += ns;
             }
@@ -97,6 +105,9 @@ void BM_TypePuzzles(benchmark::State& state, const char* file) {
     state.counters["worst_pass_us"] = quantile(passNs, 1.0) / 1e3;
     state.counters["ns_per_trial"] = trials ? totalNs / static_cast<double>(trials) : 0;
     state.counters["finished"] = finished;
+    // Trials of the median and the largest pass: what the times above should follow.
+    state.counters["median_pass_trials"] = quantile(passTrials, 0.5);
+    state.counters["max_pass_trials"] = quantile(passTrials, 1.0);
 }
 
 BENCHMARK_CAPTURE(BM_TypePuzzles, top95, "norvig_top95.txt")->Unit(benchmark::kMillisecond);
@@ -108,19 +119,20 @@ BENCHMARK_CAPTURE(BM_TypePuzzles, 17clue, "royle_17clue_first2000.txt")
 void BM_BoardCopyFloor(benchmark::State& state) {
     auto replay = typedBoard(kTop95First, kSeed, 12);
     Board& board = replay->board();
-    Clock::time_point t0 = Clock::now();
+    double t0 = cpuNs();
     for (auto _ : state) {
         board.saveBoard();
         benchmark::ClobberMemory();
         board.loadBoard();
         benchmark::ClobberMemory();
     }
-    state.counters["ns_per_copy_pair"] = nsSince(t0) / static_cast<double>(state.iterations());
+    state.counters["ns_per_copy_pair"] = (cpuNs() - t0) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BoardCopyFloor);
 
 // One trial as the pass runs it (save, quiet placement and drain, restore) on a mid-game
-// board, cycling through every candidate of every open cell.
+// board (12 of the puzzle's 17 givens typed), cycling through every candidate of every open
+// cell.
 void BM_Trial(benchmark::State& state) {
     auto replay = typedBoard(kTop95First, kSeed, 12);
     Board& board = replay->board();
@@ -139,7 +151,7 @@ void BM_Trial(benchmark::State& state) {
         return;
     }
     size_t next = 0;
-    Clock::time_point t0 = Clock::now();
+    double t0 = cpuNs();
     for (auto _ : state) {
         auto [cel, n] = tries[next];
         next = next + 1 == tries.size() ? 0 : next + 1;
@@ -153,7 +165,7 @@ void BM_Trial(benchmark::State& state) {
         board.loadBoard();
         benchmark::DoNotOptimize(t);
     }
-    state.counters["ns_per_trial"] = nsSince(t0) / static_cast<double>(state.iterations());
+    state.counters["ns_per_trial"] = (cpuNs() - t0) / static_cast<double>(state.iterations());
     state.counters["tries"] = static_cast<double>(tries.size());
 }
 BENCHMARK(BM_Trial);

@@ -65,16 +65,16 @@ private:
 
     void printRow(const std::string& name, const benchmark::UserCounters& counters) {
         if (!m_header) {
-            std::printf("%-26s %7s %9s %8s %8s %8s %9s %8s\n", "benchmark", "passes", "trials",
-                        "med_us", "p99_us", "worst_us", "ns/trial", "finished");
+            std::printf("%-26s %7s %9s %8s %8s %8s %9s %8s %10s\n", "benchmark", "passes", "trials",
+                        "med_us", "p99_us", "worst_us", "ns/trial", "finished", "max_trials");
             m_header = true;
         }
         if (counters.count("passes")) {
-            std::printf("%-26s %7.0f %9.0f %8.1f %8.1f %8.1f %9.1f %8.0f\n", name.c_str(),
+            std::printf("%-26s %7.0f %9.0f %8.1f %8.1f %8.1f %9.1f %8.0f %10.0f\n", name.c_str(),
                         value(counters, "passes"), value(counters, "trials"),
                         value(counters, "median_pass_us"), value(counters, "p99_pass_us"),
                         value(counters, "worst_pass_us"), value(counters, "ns_per_trial"),
-                        value(counters, "finished"));
+                        value(counters, "finished"), value(counters, "max_pass_trials"));
         } else if (counters.count("ns_per_copy_pair")) {
             std::printf("%-26s %s %.1f\n", name.c_str(), "ns_per_copy_pair",
                         value(counters, "ns_per_copy_pair"));

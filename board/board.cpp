@@ -31,14 +31,16 @@ void Board::initBoard(platform::CEdit* edit) {
     }
 }
 
-void Board::saveBoard() {
+// The two copies stay out of line, so that they keep this library's choice of memcpy (see
+// CMakeLists.txt) even when link-time optimisation could inline them elsewhere.
+[[gnu::noinline]] void Board::saveBoard() {
     std::memcpy(m_celBak, m_cel, sizeof m_cel);
     std::memcpy(m_grpLBak, m_grpL, sizeof m_grpL);
     std::memcpy(m_grpRBak, m_grpR, sizeof m_grpR);
     std::memcpy(m_grpBBak, m_grpB, sizeof m_grpB);
 }
 
-void Board::loadBoard() {
+[[gnu::noinline]] void Board::loadBoard() {
     std::memcpy(m_cel, m_celBak, sizeof m_cel);
     std::memcpy(m_grpL, m_grpLBak, sizeof m_grpL);
     std::memcpy(m_grpR, m_grpRBak, sizeof m_grpR);

@@ -1,6 +1,9 @@
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/engine.h"
+#include "engine/flag_bytes.h"
 #include "platform/services.h"
 #include "platform/trace.h"
 
@@ -125,20 +128,23 @@ int Cel::clrFlg(int n) {
     if (stat != STAT_EMPTY) {
         return n == num ? -1 : 0;
     }
+    // The flags are read before the store that clears one of them: reading the word right
+    // after a one-byte store into it would wait for the store to complete.
+    std::uint64_t word = flagWord(flg);
+    bool ninth = flg[8];
     flg[n] = false;
-    int count = 0;
-    int last = 0;
-    for (int i = 0; i < 9; ++i) {
-        if (flg[i]) {
-            count += 1;
-            last = i;
-        }
+    if (n < 8) {
+        word &= ~(std::uint64_t{0xFF} << 8 * n);
+    } else {
+        ninth = false;
     }
+    int count = flagCount(word) + ninth;
     if (count == 0) {
         return -1;
     }
     if (count == 1) {
-        return numFix(last);
+        // The one flag left is also the highest.
+        return numFix(ninth ? 8 : std::countr_zero(word) / 8);
     }
     for (int j = 0; j < grpCnt; ++j) {
         Grp* g = grp[j];

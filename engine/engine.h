@@ -51,7 +51,8 @@ public:
     char name[16];    // "L1".."L9", "R1".."R9", "B1".."B9"
     Cel* cel[9];      // the members
     int cnt[9];       // per digit index, members holding the flag (filled by LastOne)
-    Cel* lastCel[9];  // per digit index, the last member holding the flag (filled by LastOne)
+    Cel* lastCel[9];  // per digit index, the last member holding the flag (filled by LastOne
+                      // when some digit has fewer than two places, the only time it is read)
 
     static Grp* listTop;  // newest pending group; null when the list is empty
 

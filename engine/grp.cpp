@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "engine/engine.h"
+#include "engine/flag_bytes.h"
 #include "platform/services.h"
 #include "platform/trace.h"
 
@@ -49,17 +50,37 @@ int Grp::delNum(Cel* from, int n) {
 }
 
 int Grp::LastOne() {
-    for (int j = 0; j < 9; ++j) {
-        cnt[j] = 0;
-        lastCel[j] = nullptr;
+    // The nine digits are counted at once, a byte each. `held` marks the digits held by a
+    // member that is not empty: a digit with one place held there already stands in the group.
+    FlagBytes count{};
+    FlagBytes held{};
+#pragma GCC unroll 9
+    for (const Cel* p : cel) {
+        FlagBytes flags = flagBytes(*p);
+        count += flags;
+        held |= flags & byteMask(p->stat);  // STAT_EMPTY is 0
     }
-    for (Cel* p : cel) {
-        for (int j = 0; j < 9; ++j) {
-            if (p->flg[j]) {
-                cnt[j] += 1;
-                lastCel[j] = p;
-            }
-        }
+    storeCounts(count, cnt);
+    // The loop below acts only on a digit with no place, or with its one place in an empty
+    // member. Mostly there is none, and then lastCel, which only that loop reads, is not
+    // worked out.
+    if (allNine((count > 1) | (held != 0))) {
+        return 0;
+    }
+    // The last member holding each flag, as a 1-based position (0 for none): positions grow
+    // along the members, so the highest one seen is the last.
+    FlagBytes last{};
+    FlagBytes position{};
+#pragma GCC unroll 9
+    for (const Cel* p : cel) {
+        position += 1;
+        FlagBytes here = position & -flagBytes(*p);
+        last = last > here ? last : here;
+    }
+    Cel* byPosition[10] = {nullptr};
+    std::memcpy(byPosition + 1, cel, sizeof cel);
+    for (int j = 0; j < 9; ++j) {
+        lastCel[j] = byPosition[last[j]];
     }
     for (int j = 0; j < 9; ++j) {
         if (cnt[j] == 0) {
