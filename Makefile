@@ -10,6 +10,9 @@ JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 DEPS := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+# The window: Qt 6 Widgets, libcanberra for the beeps, a Japanese Gothic face for the
+# Japanese texts; its end-to-end test runs in Xvfb, driven by xdotool, read by ImageMagick.
+DEPS += qt6-base-dev libcanberra-dev pkgconf fonts-ipafont-gothic xvfb xdotool imagemagick
 
 .PHONY: all deps build build-asan build-fuzz run test bench endurance fuzz clean format
 
@@ -38,7 +41,11 @@ build-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/tools/xolvik-replay examples/conflict.txt
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no display (DISPLAY and WAYLAND_DISPLAY are unset); run it in a desktop session"; \
+	else \
+	  $(BUILD)/ui/xolvik; \
+	fi
 
 # The whole suite twice: the normal build, then under AddressSanitizer and UBSan; then a
 # one-minute run of the fuzzer.

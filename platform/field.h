@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/window.h"
+
 namespace platform {
 
 // Receives the notifications of the fields it is attached to; `id` is the field's control id.
@@ -29,7 +31,8 @@ public:
     virtual void setFocus() = 0;
 };
 
-class CEdit {
+// An entry field of a dialog. It is a window, so colour requests can name it.
+class CEdit : public CWnd {
 public:
     // Binds the object to its native field (the data-exchange binding).
     void attach(NativeField* native) { m_native = native; }

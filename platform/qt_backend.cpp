@@ -1,0 +1,96 @@
+#include "platform/qt_backend.h"
+
+#include <canberra.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+Q_LOGGING_CATEGORY(lcTrace, "xolvik.trace", QtWarningMsg)
+
+}  // namespace
+
+// The sound context, opened at the first beep on a desktop platform; none on the offscreen
+// and similar platforms, which have no sound theme.
+struct QtBackend::Sound {
+    ca_context* context = nullptr;
+    bool tried = false;
+
+    ~Sound() {
+        if (context) {
+            ca_context_destroy(context);
+        }
+    }
+
+    bool play(const char* eventId, const char* description) {
+        if (!tried) {
+            tried = true;
+            QString platform = QGuiApplication::platformName();
+            if ((platform == "xcb" || platform.startsWith("wayland")) &&
+                ca_context_create(&context) == CA_SUCCESS) {
+                ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Xolvik", nullptr);
+            }
+        }
+        return context &&
+               ca_context_play(context, 0, CA_PROP_EVENT_ID, eventId, CA_PROP_EVENT_DESCRIPTION,
+                               description, nullptr) == CA_SUCCESS;
+    }
+};
+
+QtBackend::QtBackend() : m_sound(std::make_unique<Sound>()) {}
+
+QtBackend::~QtBackend() {
+    while (m_waitDepth > 0) {
+        waitCursor(-1);
+    }
+}
+
+bool QtBackend::traceOn() const {
+    return lcTrace().isDebugEnabled();
+}
+
+void QtBackend::trace(const char* text, int) {
+    // The message handler ends every message with a newline of its own.
+    size_t n = std::strlen(text);
+    if (n > 0 && text[n - 1] == '\n') {
+        --n;
+    }
+    qCDebug(lcTrace).noquote() << QString::fromUtf8(text, static_cast<qsizetype>(n));
+}
+
+void QtBackend::beep(Beep kind) {
+    bool played = kind == Beep::Information ? m_sound->play("dialog-information", "Grid complete")
+                                            : m_sound->play("bell", "Entry rejected");
+    if (!played) {
+        QApplication::beep();
+    }
+}
+
+void QtBackend::messageBox(const char* text, const char* caption) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), QString::fromUtf8(text),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+void QtBackend::exitProcess(int status) {
+    std::exit(status);
+}
+
+void QtBackend::waitCursor(int change) {
+    if (change > 0) {
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        ++m_waitDepth;
+    } else if (change < 0 && m_waitDepth > 0) {
+        QApplication::restoreOverrideCursor();
+        --m_waitDepth;
+    }
+}
+
+}  // namespace platform

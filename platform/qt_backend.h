@@ -1,0 +1,34 @@
+// The system services of the real program on Qt: the trace goes to the logging category
+// "xolvik.trace" (off unless QT_LOGGING_RULES turns it on, e.g. "xolvik.trace.debug=true"),
+// beeps are the desktop's sound theme's "bell" and "dialog-information" played through
+// libcanberra (the display's bell where that fails), the message box is a QMessageBox,
+// the wait cursor is the application's override cursor. Needs a QApplication.
+#pragma once
+
+#include <memory>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+class QtBackend : public Backend {
+public:
+    QtBackend();
+    ~QtBackend() override;
+
+    bool traceOn() const override;
+    void trace(const char* text, int length) override;
+    void beep(Beep kind) override;
+    void messageBox(const char* text, const char* caption) override;
+    [[noreturn]] void exitProcess(int status) override;
+    void waitCursor(int change) override;
+
+    int waitDepth() const { return m_waitDepth; }
+
+private:
+    struct Sound;
+    std::unique_ptr<Sound> m_sound;
+    int m_waitDepth = 0;
+};
+
+}  // namespace platform
