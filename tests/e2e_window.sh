@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The real program in a real X server (Xvfb): start it, type digits with real key events,
+# read the window title, take a screenshot, check the colours of a calculated and a red cell,
+# close the window with Alt+F4 and check the exit status and the trace.
+# Usage: e2e_window.sh PROGRAM SCREENSHOT
+set -euo pipefail
+program=$1
+shot=$2
+
+work=$(mktemp -d)
+xvfb=""
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- program's standard error:" >&2
+    cat "$work/app.log" >&2 || true
+    exit 1
+}
+
+# A display of our own: Xvfb picks a free number and writes it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+QT_LOGGING_RULES="xolvik.trace.debug=true" "$program" 2>"$work/app.log" &
+app=$!
+
+wid=""
+for _ in $(seq 150); do
+    wid=$(xdotool search --onlyvisible --name '^Xolvik \[' 2>/dev/null | head -n 1) || true
+    [ -n "$wid" ] && break
+    sleep 0.1
+done
+[ -n "$wid" ] || fail "no window appeared"
+xdotool windowfocus --sync "$wid"
+
+title() { xdotool getwindowname "$wid"; }
+wait_title() {
+    for _ in $(seq 100); do
+        [ "$(title)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "title is '$(title)', expected '$1'"
+}
+wait_title "Xolvik [1,1]=123456789"
+
+# 1 to 8 along row 1 with the arrow keys; row 1, column 9 is then calculated as 9.
+xdotool key --delay 30 1 Right 2 Right 3 Right 4 Right 5 Right 6 Right 7 Right 8 Right
+wait_title "Xolvik [1,9]=9"
+# A 1 in row 2, column 2 repeats the 1 of box 1: red, caption unchanged. Then row 3.
+xdotool key --delay 30 Down Left Left Left Left Left Left Left
+wait_title "Xolvik [2,2]=456789"
+xdotool key --delay 30 1
+sleep 0.3
+[ "$(title)" = "Xolvik [2,2]=456789" ] || fail "a conflict changed the caption to '$(title)'"
+xdotool key Down
+wait_title "Xolvik [3,2]=456789"
+sleep 0.3
+
+import -window "$wid" "$shot"
+size=$(identify -format '%w %h' "$shot")
+read -r width height <<<"$size"
+
+# How many pixels of the field of cell (row, col) have the colour: the field's rectangle
+# comes from the template (dialog units) scaled to the window's client size.
+count() {
+    local row=$1 col=$2 colour=$3
+    local xs=(10 23 36 51 64 77 93 105 118) ys=(17 33 49 65 81 97 113 129 145)
+    local x=${xs[$((col - 1))]} y=${ys[$((row - 1))]}
+    local px py pw ph
+    px=$(( (x * width + 71) / 143 )); py=$(( (y * height + 85) / 170 ))
+    pw=$(( 9 * width / 143 )); ph=$(( 12 * height / 170 ))
+    convert "$shot" -crop "${pw}x${ph}+${px}+${py}" +repage -alpha off \
+        -fill white +opaque "$colour" -fill black -opaque "$colour" \
+        -format '%[fx:round((1-mean)*w*h)] %[fx:w*h]' info:
+}
+blue="rgb(100,100,255)"
+red="rgb(255,100,100)"
+read -r n total <<<"$(count 1 9 "$blue")"
+[ "$n" -ge $((total / 3)) ] || fail "calculated cell: $n of $total pixels blue"
+read -r n total <<<"$(count 2 2 "$red")"
+[ "$n" -ge $((total / 3)) ] || fail "red cell: $n of $total pixels red"
+read -r n _ <<<"$(count 1 1 "$blue")"
+[ "$n" -eq 0 ] || fail "typed cell: $n pixels blue"
+
+xdotool key alt+F4
+status=0
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || fail "exit status $status"
+grep -q 'xolvik.trace: num\[1,8\]=<8>' "$work/app.log" || fail "no trace of the typed 8"
+grep -q 'xolvik.trace: cel\[1,1\] has same num' "$work/app.log" || fail "no trace of the conflict"
+echo "window ${width}x${height}, screenshot $shot"

@@ -1,0 +1,632 @@
+// The main window and the About box on the offscreen platform: keys and mouse as a user
+// gives them, the captions, the cell colours as painted, the system menu and help.
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/qt_backend.h"
+#include "platform/qt_dialog.h"
+#include "ui/about_dlg.h"
+#include "ui/resource.h"
+#include "ui/xolvik_app.h"
+#include "ui/xolvik_dlg.h"
+
+using platform::nativeWindow;
+
+namespace {
+
+struct Cell {
+    int row;  // 1-based, as in the captions
+    int col;
+};
+
+QString emptyCaption(Cell c) {
+    return QStringLiteral("Xolvik [%1,%2]=123456789").arg(c.row).arg(c.col);
+}
+
+// Runs `f` on the next modal window or popup other than `except` that opens, polling from the
+// event loop (a modal loop runs meanwhile); gives up after two seconds.
+void whenOpened(QWidget* except, std::function<void(QWidget*)> f) {
+    auto* timer = new QTimer;
+    auto* waited = new int(0);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* w = QApplication::activePopupWidget();
+        if (!w) {
+            w = QApplication::activeModalWidget();
+        }
+        if ((w && w != except && w->isVisible()) || ++*waited > 200) {
+            timer->stop();
+            timer->deleteLater();
+            delete waited;
+            if (w && w != except) {
+                f(w);
+            }
+            // A failed check must not leave a modal loop waiting for a user.
+            while (QTest::currentTestFailed() &&
+                   (QApplication::activePopupWidget() || QApplication::activeModalWidget())) {
+                QWidget* open = QApplication::activePopupWidget();
+                (open ? open : QApplication::activeModalWidget())->close();
+                QCoreApplication::processEvents();
+            }
+        }
+    });
+    timer->start(10);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Cell)
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void typing_data();
+    void typing();
+    void everyFieldReachesItsCell();
+    void colours_data();
+    void colours();
+    void navigation_data();
+    void navigation();
+    void keyGoesToTheFieldLeftBehind();
+    void edgeKeysKeepTheCaption_data();
+    void edgeKeysKeepTheCaption();
+    void enterAndEscapeKeepTheWindow_data();
+    void enterAndEscapeKeepTheWindow();
+    void systemMenu_data();
+    void systemMenu();
+    void aboutBox_data();
+    void aboutBox();
+    void help_data();
+    void help();
+    void closeEndsTheModalLoop_data();
+    void closeEndsTheModalLoop();
+    void layoutInDialogUnits();
+    void minimisedWindowShowsTheIcon();
+
+private:
+    QWidget* window() const { return nativeWindow(*m_dlg); }
+    QString caption() const { return window()->windowTitle(); }
+    QLineEdit* field(Cell c) const { return m_fields[c.row - 1][c.col - 1]; }
+    void click(Cell c) { QTest::mouseClick(field(c), Qt::LeftButton); }
+    // Keys, separated by spaces, each to the field that has the focus at that moment: one
+    // character types it; Left, Right, Up, Down, Tab, Backtab, Enter, Escape, BS, Del, Home, End,
+    // F1, F4, Space name keys; S-, C-, A- prefixes add Shift, Ctrl, Alt; IM:TEXT commits
+    // TEXT through the input method.
+    void keys(const QString& sequence);
+    void findFields();
+    static QColor paintedColour(QWidget* w);
+
+    platform::QtBackend m_backend;
+    std::unique_ptr<CXolvikDlg> m_dlg;
+    QLineEdit* m_fields[9][9] = {};
+};
+
+void WindowTest::initTestCase() {
+    // The application object of the program serves F1; the program's resources and services.
+    QCOMPARE(platform::AfxGetApp(), &theApp);
+    platform::setResources(&g_resources);
+    platform::installBackend(&m_backend);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+}
+
+void WindowTest::init() {
+    m_dlg = std::make_unique<CXolvikDlg>();
+    QVERIFY(m_dlg->Create(IDD_XOLVIK_DIALOG));
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    findFields();
+    // The dialog manager focuses the first field in tab order, whose caption shows.
+    QCOMPARE(QApplication::focusWidget(), field({1, 1}));
+    QCOMPARE(caption(), emptyCaption({1, 1}));
+}
+
+void WindowTest::cleanup() {
+    m_dlg.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className()));
+    }
+    QVERIFY(!QApplication::overrideCursor());  // the wait cursor came off as often as on
+    QCOMPARE(m_backend.waitDepth(), 0);
+}
+
+// The fields by where they stand: the k-th from the top and from the left is the cell of
+// that row and column. This knows nothing of control numbers.
+void WindowTest::findFields() {
+    QList<QLineEdit*> all = window()->findChildren<QLineEdit*>();
+    QCOMPARE(all.size(), 81);
+    std::sort(all.begin(), all.end(), [](QLineEdit* a, QLineEdit* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (int i = 0; i < 81; ++i) {
+        m_fields[i / 9][i % 9] = all[i];
+    }
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 1; c < 9; ++c) {
+            QVERIFY(m_fields[r][c - 1]->x() < m_fields[r][c]->x());
+        }
+    }
+}
+
+void WindowTest::keys(const QString& sequence) {
+    static const std::map<QString, Qt::Key> named{
+        {"Left", Qt::Key_Left},    {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},    {"Tab", Qt::Key_Tab},       {"Backtab", Qt::Key_Backtab},
+        {"Enter", Qt::Key_Return}, {"Escape", Qt::Key_Escape}, {"BS", Qt::Key_Backspace},
+        {"Del", Qt::Key_Delete},   {"Home", Qt::Key_Home},     {"End", Qt::Key_End},
+        {"F1", Qt::Key_F1},        {"F4", Qt::Key_F4},         {"Space", Qt::Key_Space},
+    };
+    for (QString key : sequence.split(' ', Qt::SkipEmptyParts)) {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY2(target, qPrintable("no focus before " + key));
+        Qt::KeyboardModifiers modifiers;
+        while (key.size() > 2 && key[1] == '-' && QStringLiteral("SCA").contains(key[0])) {
+            modifiers |= key[0] == 'S'   ? Qt::ShiftModifier
+                         : key[0] == 'C' ? Qt::ControlModifier
+                                         : Qt::AltModifier;
+            key = key.mid(2);
+        }
+        if (key == "Backtab") {
+            modifiers |= Qt::ShiftModifier;
+        }
+        if (key.startsWith("IM:")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(key.mid(3));
+            QCoreApplication::sendEvent(target, &commit);
+        } else if (key.size() == 1) {
+            QTest::keyClick(target, key[0].toLatin1(), modifiers);
+        } else {
+            QVERIFY2(named.count(key), qPrintable("unknown key " + key));
+            QTest::keyClick(target, named.at(key), modifiers);
+        }
+    }
+}
+
+// The colour most of the widget's pixels have: a field's background, whatever its frame,
+// text, caret and selection cover.
+QColor WindowTest::paintedColour(QWidget* w) {
+    QImage image = w->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y) | 0xFF000000];
+        }
+    }
+    auto most = std::max_element(counts.begin(), counts.end(),
+                                 [](auto& a, auto& b) { return a.second < b.second; });
+    return QColor(most->first);
+}
+
+// ---- typing
+
+const char kRowOfEight[] = "1 Right 2 Right 3 Right 4 Right 5 Right 6 Right 7 Right 8";
+
+void WindowTest::typing_data() {
+    QTest::addColumn<Cell>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("texts");  // "R C TEXT": field (R, C) holds TEXT
+
+    QTest::newRow("digit in an empty cell") << Cell{3, 5} << "7"
+                                            << "Xolvik [3,5]=<7>" << QStringList{"3 5 7", "3 6 "};
+    QTest::newRow("eight digits calculate the ninth")
+        << Cell{1, 1} << QString(kRowOfEight) + " Right"
+        << "Xolvik [1,9]=9" << QStringList{"1 8 8", "1 9 9"};
+    QTest::newRow("deleting a calculated digit brings it back")
+        << Cell{1, 1} << QString(kRowOfEight) + " Right BS"
+        << "Xolvik [1,9]=9" << QStringList{"1 9 9"};
+    QTest::newRow("deleting a typed digit rebuilds")
+        << Cell{1, 1} << QString(kRowOfEight) + " Left Left Left Left Left Left Left BS"
+        << "Xolvik [1,1]=19" << QStringList{"1 1 ", "1 2 2", "1 9 "};
+    QTest::newRow("a letter turns red and keeps the candidates")
+        << Cell{5, 5} << "x"
+        << "Xolvik [5,5]=123456789" << QStringList{"5 5 x"};
+    QTest::newRow("a conflict leaves the caption")
+        << Cell{1, 1} << "5 Right Right Right Right Right 5"
+        << "Xolvik [1,6]=12346789" << QStringList{"1 1 5", "1 6 5"};
+    QTest::newRow("a second character is rejected") << Cell{1, 1} << "5 6"
+                                                    << "Xolvik [1,1]=5" << QStringList{"1 1 56"};
+    QTest::newRow("delete empties the cell") << Cell{2, 2} << "4 Home Del"
+                                             << "Xolvik [2,2]=123456789" << QStringList{"2 2 "};
+    QTest::newRow("backspace after a typed digit")
+        << Cell{2, 2} << "4 BS"
+        << "Xolvik [2,2]=123456789" << QStringList{"2 2 "};
+    QTest::newRow("pasted digit") << Cell{4, 4} << "C-V"
+                                  << "Xolvik [4,4]=<6>" << QStringList{"4 4 6"};
+    QTest::newRow("input method commits a digit") << Cell{6, 7} << "IM:8"
+                                                  << "Xolvik [6,7]=<8>" << QStringList{"6 7 8"};
+    QTest::newRow("full-width digit is rejected")
+        << Cell{6, 7} << "IM:８"
+        << "Xolvik [6,7]=123456789" << QStringList{"6 7 ８"};
+}
+
+void WindowTest::typing() {
+    QFETCH(Cell, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, texts);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("6"));
+    click(start);
+    this->keys(keys);
+    QCOMPARE(this->caption(), caption);
+    for (const QString& t : texts) {
+        QStringList parts = t.split(' ');
+        QCOMPARE(field({parts[0].toInt(), parts[1].toInt()})->text(), parts.value(2));
+    }
+}
+
+// Each field reaches its own cell: focus, a typed digit and its deletion each show that
+// cell's caption.
+void WindowTest::everyFieldReachesItsCell() {
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            click({r, c});
+            QCOMPARE(caption(), emptyCaption({r, c}));
+            QTest::keyClick(field({r, c}), '3');
+            QCOMPARE(caption(), QStringLiteral("Xolvik [%1,%2]=<3>").arg(r).arg(c));
+            QTest::keyClick(field({r, c}), Qt::Key_Backspace);
+            QCOMPARE(caption(), emptyCaption({r, c}));
+        }
+    }
+}
+
+// ---- colours
+
+void WindowTest::colours_data() {
+    QTest::addColumn<Cell>("cell");
+    QTest::addColumn<QColor>("colour");  // invalid: the system's field colour
+
+    QTest::newRow("typed cell") << Cell{1, 1} << QColor();
+    QTest::newRow("calculated cell") << Cell{1, 9} << QColor(100, 100, 255);
+    QTest::newRow("cell in error") << Cell{5, 5} << QColor(255, 100, 100);
+    QTest::newRow("empty cell") << Cell{9, 9} << QColor();
+}
+
+void WindowTest::colours() {
+    QFETCH(Cell, cell);
+    QFETCH(QColor, colour);
+
+    keys(kRowOfEight);
+    click({5, 5});
+    keys("x");
+    QLineEdit* f = field(cell);
+    QColor expected = colour.isValid() ? colour : f->palette().color(QPalette::Base);
+    QCOMPARE(paintedColour(f), expected);
+    // The text colour never changes.
+    QCOMPARE(f->palette().color(QPalette::Text), window()->palette().color(QPalette::Text));
+}
+
+// ---- keys that move the focus
+
+void WindowTest::navigation_data() {
+    QTest::addColumn<Cell>("start");  // clicked with the mouse
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<Cell>("end");
+
+    QTest::newRow("up on the top row stays") << Cell{1, 4} << "Up" << Cell{1, 4};
+    QTest::newRow("left on the left edge stays") << Cell{5, 1} << "Left" << Cell{5, 1};
+    QTest::newRow("right on the right edge stays") << Cell{2, 9} << "Right" << Cell{2, 9};
+    QTest::newRow("down on the bottom row stays") << Cell{9, 5} << "Down" << Cell{9, 5};
+    QTest::newRow("no wrap at the corner") << Cell{9, 9} << "Right Down" << Cell{9, 9};
+    QTest::newRow("right into the next box") << Cell{1, 3} << "Right" << Cell{1, 4};
+    QTest::newRow("down into the next box") << Cell{3, 2} << "Down" << Cell{4, 2};
+    QTest::newRow("left into the previous box") << Cell{4, 7} << "Left" << Cell{4, 6};
+    QTest::newRow("up into the previous box") << Cell{7, 9} << "Up" << Cell{6, 9};
+    QTest::newRow("shift and ctrl arrows move too") << Cell{1, 1} << "S-Right C-Down" << Cell{2, 2};
+    QTest::newRow("arrows start from the clicked cell") << Cell{7, 7} << "Up Left" << Cell{6, 6};
+    QTest::newRow("tab stays inside the box") << Cell{1, 3} << "Tab" << Cell{2, 1};
+    QTest::newRow("tab leaves the box at its end") << Cell{3, 3} << "Tab" << Cell{1, 4};
+    QTest::newRow("tab wraps after the last field") << Cell{9, 9} << "Tab" << Cell{1, 1};
+    QTest::newRow("shift tab goes back a box") << Cell{1, 4} << "Backtab" << Cell{3, 3};
+    QTest::newRow("shift tab wraps before the first") << Cell{1, 1} << "Backtab" << Cell{9, 9};
+    QTest::newRow("arrows start from the tabbed cell") << Cell{1, 3} << "Tab Right" << Cell{2, 2};
+}
+
+void WindowTest::navigation() {
+    QFETCH(Cell, start);
+    QFETCH(QString, keys);
+    QFETCH(Cell, end);
+
+    click(start);
+    this->keys(keys);
+    QCOMPARE(QApplication::focusWidget(), field(end));
+    QCOMPARE(caption(), emptyCaption(end));
+    QCOMPARE(m_dlg->m_board.m_curRow, end.row - 1);
+    QCOMPARE(m_dlg->m_board.m_curCol, end.col - 1);
+}
+
+// The arrow key itself is still delivered to the field it was pressed in: its caret moves.
+void WindowTest::keyGoesToTheFieldLeftBehind() {
+    click({1, 2});
+    keys("5");
+    QCOMPARE(field({1, 2})->cursorPosition(), 1);
+    keys("Left");
+    QCOMPARE(QApplication::focusWidget(), field({1, 1}));
+    QCOMPARE(field({1, 2})->cursorPosition(), 0);
+}
+
+// An arrow key that cannot move focuses the same field again: no focus notification, so
+// the caption of a failed trial stays; the field's text is selected again.
+void WindowTest::edgeKeysKeepTheCaption_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("stays");
+    QTest::addColumn<QString>("selected");  // in the field, once the key itself has arrived
+
+    // Up means nothing to the field; Right ends the selection at the caret.
+    QTest::newRow("up on the top row") << "Up" << true << "3";
+    QTest::newRow("right on the right edge") << "Right" << true << "";
+    QTest::newRow("left moves on") << "Left" << false << "";
+}
+
+void WindowTest::edgeKeysKeepTheCaption() {
+    QFETCH(QString, key);
+    QFETCH(bool, stays);
+    QFETCH(QString, selected);
+
+    const QString failed = QStringLiteral("Xolvik TryNG[1,6]=5\n");
+    keys("5 Right Right Right Right Right 5 Right Right Right 3");
+    QCOMPARE(caption(), failed);
+    keys("End " + key);
+    QCOMPARE(caption() == failed, stays);
+    QCOMPARE(field({1, 9})->selectedText(), selected);
+}
+
+void WindowTest::enterAndEscapeKeepTheWindow_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("enter in an empty field") << "Enter";
+    QTest::newRow("escape in an empty field") << "Escape";
+    QTest::newRow("enter after a digit") << "5 Enter";
+    QTest::newRow("escape after a digit") << "5 Escape";
+}
+
+void WindowTest::enterAndEscapeKeepTheWindow() {
+    QFETCH(QString, keys);
+    this->keys(keys);
+    QVERIFY(window()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), field({1, 1}));
+    QCOMPARE(field({1, 1})->text(), keys.startsWith('5') ? QStringLiteral("5") : QString());
+}
+
+// ---- the system menu and the About box
+
+void WindowTest::systemMenu_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("system");  // false: the field's own context menu
+
+    QTest::newRow("alt space") << "alt space" << true;
+    QTest::newRow("right click on the background") << "background" << true;
+    QTest::newRow("right click on a box frame") << "frame" << true;
+    QTest::newRow("right click on a field") << "field" << false;
+}
+
+void WindowTest::systemMenu() {
+    QFETCH(QString, how);
+    QFETCH(bool, system);
+
+    QStringList entries;
+    whenOpened(window(), [&](QWidget* popup) {
+        for (QAction* a : popup->actions()) {
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        }
+        popup->close();
+    });
+    QLineEdit* first = field({1, 1});
+    QPoint frame = first->geometry().topLeft() - QPoint(2, 2);  // inside box 1, off the field
+    // Mouse clicks through the window system, which turns a right click into a context
+    // menu request for the widget under the pointer.
+    QWindow* handle = window()->windowHandle();
+    if (how == "alt space") {
+        keys("A-Space");
+    } else if (how == "background") {
+        QTest::mouseClick(handle, Qt::RightButton, {}, QPoint(2, 2));
+    } else if (how == "frame") {
+        QTest::mouseClick(handle, Qt::RightButton, {}, frame);
+    } else {
+        QTest::mouseClick(handle, Qt::RightButton, {}, first->geometry().center());
+    }
+    QTRY_VERIFY(!entries.isEmpty());
+    const QString about = QStringLiteral("バージョン情報 Xolvik(&A)...");
+    if (system) {
+        QCOMPARE(entries, (QStringList{QStringLiteral("閉じる(&C)\tAlt+F4"), "-", about}));
+        QCOMPARE(caption(), emptyCaption({1, 1}));  // the popup moved no focus
+    } else {
+        QVERIFY(!entries.contains(about));
+    }
+}
+
+void WindowTest::aboutBox_data() {
+    QTest::addColumn<QString>("close");
+    QTest::newRow("enter") << "Enter";
+    QTest::newRow("escape") << "Escape";
+    QTest::newRow("space on OK") << "Space";
+    QTest::newRow("alt f4") << "A-F4";
+    QTest::newRow("click on OK") << "click";
+    QTest::newRow("window close button") << "close";
+}
+
+void WindowTest::aboutBox() {
+    QFETCH(QString, close);
+
+    QWidget* main = window();
+    bool seen = false;
+    whenOpened(main, [&](QWidget* popup) {
+        whenOpened(popup, [&](QWidget* about) {
+            seen = true;
+            QCOMPARE(about->windowTitle(), QStringLiteral("バージョン情報 Xolvik"));
+            QVERIFY(about->isModal());
+            QVERIFY(qAbs(about->geometry().center().x() - main->geometry().center().x()) <= 1);
+            QVERIFY(qAbs(about->geometry().center().y() - main->geometry().center().y()) <= 1);
+            QStringList texts;
+            for (QLabel* l : about->findChildren<QLabel*>()) {
+                if (l->pixmap().isNull()) {
+                    texts << l->text();
+                } else {
+                    QCOMPARE(l->pixmap().size(), QSize(32, 32));
+                }
+            }
+            QVERIFY(texts.contains(QStringLiteral("Xolvik Version 1.0")));
+            // A face that has the Japanese characters renders them.
+            QVERIFY2(QStringList({"MS UI Gothic", "IPAPGothic", "IPAGothic"})
+                         .contains(QFontInfo(about->font()).family()),
+                     qPrintable(QFontInfo(about->font()).family()));
+            auto* ok = about->findChild<QPushButton*>();
+            QVERIFY(QTest::qWaitForWindowActive(about));
+            QCOMPARE(QApplication::focusWidget(), ok);
+            if (close == "click") {
+                QTest::mouseClick(ok, Qt::LeftButton);
+            } else if (close == "close") {
+                about->close();
+            } else {
+                keys(close);
+            }
+        });
+        QTest::keyClick(popup, 'a');  // About's access key
+    });
+    keys("A-Space");
+    QTRY_VERIFY(seen);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(main->isVisible());
+}
+
+// ---- help
+
+void WindowTest::help_data() {
+    QTest::addColumn<bool>("inAbout");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("context");  // empty: no help box
+
+    QTest::newRow("main window") << false << "F1"
+                                 << "0x20066";
+    QTest::newRow("about box") << true << "F1"
+                               << "0x20064";
+    QTest::newRow("shift f1 asks nothing") << false << "S-F1"
+                                           << "";
+}
+
+void WindowTest::help() {
+    QFETCH(bool, inAbout);
+    QFETCH(QString, key);
+    QFETCH(QString, context);
+
+    QString shown;
+    auto pressHelp = [&](QWidget* owner) {
+        whenOpened(owner, [&](QWidget* box) {
+            if (auto* m = qobject_cast<QMessageBox*>(box)) {
+                shown = m->text();
+                m->accept();
+            }
+        });
+        keys(key);
+    };
+    if (inAbout) {
+        CAboutDlg about;
+        QTimer::singleShot(0, [&] {
+            whenOpened(window(), [&](QWidget* w) {
+                pressHelp(w);
+                QTRY_VERIFY(!shown.isEmpty());
+                QTest::keyClick(w->findChild<QPushButton*>(), Qt::Key_Escape);
+            });
+        });
+        about.DoModal();
+    } else {
+        pressHelp(window());
+    }
+    if (context.isEmpty()) {
+        QTest::qWait(50);
+        QVERIFY(shown.isEmpty());
+    } else {
+        QTRY_VERIFY(shown.contains(context));
+        QVERIFY(shown.contains(QStringLiteral("ヘルプ ファイルがありません")));
+    }
+}
+
+// ---- the modal loop
+
+void WindowTest::closeEndsTheModalLoop_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("alt f4") << "alt f4";
+    QTest::newRow("window close button") << "button";
+    QTest::newRow("system menu close") << "menu";
+}
+
+void WindowTest::closeEndsTheModalLoop() {
+    QFETCH(QString, how);
+
+    m_dlg->DestroyWindow();
+    CXolvikDlg dlg;
+    QTimer::singleShot(0, [&] {
+        whenOpened(nullptr, [&](QWidget* w) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            if (how == "alt f4") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+            } else if (how == "button") {
+                w->close();
+            } else {
+                whenOpened(w, [](QWidget* popup) {
+                    QTest::keyClick(popup, 'c');  // Close's access key
+                });
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
+            }
+        });
+    });
+    QCOMPARE(dlg.DoModal(), platform::INT_PTR(platform::IDCANCEL));
+    QVERIFY(!nativeWindow(dlg));
+    QVERIFY(!dlg.m_edit[0].native());  // the fields are unbound with the window
+}
+
+// ---- layout and painting
+
+// Positions and sizes follow the template in dialog units, converted with the dialog font's
+// average character width / 4 and height / 8.
+void WindowTest::layoutInDialogUnits() {
+    QFontMetrics fm = window()->fontMetrics();
+    int cx =
+        (fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
+    int cy = fm.height();
+    auto px = [&](int x, int y, int w, int h) {
+        return QRect((x * cx + 2) / 4, (y * cy + 4) / 8, (w * cx + 2) / 4, (h * cy + 4) / 8);
+    };
+    QCOMPARE(window()->size(), px(0, 0, 143, 170).size());
+    QVERIFY(window()->minimumSize() == window()->maximumSize());  // cannot be resized
+    QCOMPARE(field({1, 1})->geometry(), px(10, 17, 9, 12));
+    QCOMPARE(field({7, 1})->geometry(), px(11, 113, 9, 12));  // box 7's first column
+    QCOMPARE(field({4, 7})->geometry(), px(92, 65, 9, 12));   // box 6's first column
+    QCOMPARE(field({9, 9})->geometry(), px(118, 145, 9, 12));
+    QCOMPARE(window()->windowTitle().left(6), QStringLiteral("Xolvik"));
+}
+
+// Minimised, the window paints its icon in the middle of the client area.
+void WindowTest::minimisedWindowShowsTheIcon() {
+    QWidget* w = window();
+    w->setWindowState(Qt::WindowMinimized);
+    QPixmap pixmap(w->size());
+    w->render(&pixmap, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    QImage image = pixmap.toImage();
+    int x = (w->width() - 32 + 1) / 2;
+    int y = (w->height() - 32 + 1) / 2;
+    const QColor border(0x00, 0x00, 0x80);  // the icon's frame
+    QCOMPARE(image.pixelColor(x, y), border);
+    QCOMPARE(image.pixelColor(x + 31, y + 31), border);
+    QCOMPARE(image.pixelColor(x - 1, y), w->palette().color(QPalette::Window));
+    w->setWindowState(Qt::WindowNoState);
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
