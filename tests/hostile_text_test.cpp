@@ -1,0 +1,248 @@
+// Hostile text in the window: long pastes, input-method text, emoji, control characters,
+// deletions and overwrites, each given as a person gives it. Each ends with the cell's
+// result (red with its trace line, or a rebuild) and nothing else, and the window takes the
+// next key at once.
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+#include "platform/qt_backend.h"
+#include "platform/qt_dialog.h"
+#include "ui/resource.h"
+#include "ui/xolvik_app.h"
+#include "ui/xolvik_dlg.h"
+
+namespace {
+
+// The trace lines the program wrote, in order.
+QStringList g_trace;
+QtMessageHandler g_previousHandler = nullptr;
+
+void collectTrace(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (context.category && qstrcmp(context.category, "xolvik.trace") == 0) {
+        g_trace << text;
+        return;
+    }
+    g_previousHandler(type, context, text);
+}
+
+const QString kLongPaste = QStringLiteral("1234567890").repeated(1000);
+
+}  // namespace
+
+class HostileTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void hostileText_data();
+    void hostileText();
+
+private:
+    QWidget* window() const { return platform::nativeWindow(*m_dlg); }
+    QLineEdit* field(int row, int col) const { return m_fields[row - 1][col - 1]; }
+    const Cel& cel(int row, int col) const { return m_dlg->m_board.m_cel[row - 1][col - 1]; }
+    // Runs the steps, separated by " | ": "click R C", "keys K K ..." (a character, or BS,
+    // Del, Right, C-A), "paste TEXT" (through the clipboard and Ctrl+V), "im TEXT" (committed
+    // by the input method). TEXT may be LONG, the 10000-character paste.
+    void run(const QString& steps);
+
+    platform::QtBackend m_backend;
+    std::unique_ptr<CXolvikDlg> m_dlg;
+    QLineEdit* m_fields[9][9] = {};
+};
+
+void HostileTextTest::initTestCase() {
+    platform::setResources(&g_resources);
+    platform::installBackend(&m_backend);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QLoggingCategory::setFilterRules(QStringLiteral("xolvik.trace.debug=true"));
+    g_previousHandler = qInstallMessageHandler(collectTrace);
+}
+
+void HostileTextTest::cleanupTestCase() {
+    qInstallMessageHandler(g_previousHandler);
+    platform::installBackend(nullptr);
+}
+
+void HostileTextTest::init() {
+    m_dlg = std::make_unique<CXolvikDlg>();
+    QVERIFY(m_dlg->Create(IDD_XOLVIK_DIALOG));
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QList<QLineEdit*> all = window()->findChildren<QLineEdit*>();
+    QCOMPARE(all.size(), 81);
+    std::sort(all.begin(), all.end(), [](QLineEdit* a, QLineEdit* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (int i = 0; i < 81; ++i) {
+        m_fields[i / 9][i % 9] = all[i];
+    }
+    g_trace.clear();
+}
+
+void HostileTextTest::cleanup() {
+    m_dlg.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(m_backend.waitDepth(), 0);
+}
+
+void HostileTextTest::run(const QString& steps) {
+    for (const QString& step : steps.split(QStringLiteral(" | "))) {
+        QString verb = step.section(' ', 0, 0);
+        QString rest = step.section(' ', 1);
+        QString text = rest == QLatin1String("LONG") ? kLongPaste : rest;
+        QWidget* target = QApplication::focusWidget();
+        if (verb == QLatin1String("click")) {
+            QStringList at = rest.split(' ');
+            QTest::mouseClick(field(at[0].toInt(), at[1].toInt()), Qt::LeftButton);
+        } else if (verb == QLatin1String("paste")) {
+            text.replace(QLatin1String("\\t"), QLatin1String("\t"));
+            text.replace(QLatin1String("\\n"), QLatin1String("\n"));
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        } else if (verb == QLatin1String("im")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(target, &commit);
+        } else if (verb == QLatin1String("keys")) {
+            for (const QString& key : rest.split(' ')) {
+                target = QApplication::focusWidget();
+                if (key == QLatin1String("BS")) {
+                    QTest::keyClick(target, Qt::Key_Backspace);
+                } else if (key == QLatin1String("Del")) {
+                    QTest::keyClick(target, Qt::Key_Delete);
+                } else if (key == QLatin1String("Right")) {
+                    QTest::keyClick(target, Qt::Key_Right);
+                } else if (key == QLatin1String("Home")) {
+                    QTest::keyClick(target, Qt::Key_Home);
+                } else if (key == QLatin1String("C-A")) {
+                    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+                } else {
+                    QVERIFY2(key.size() == 1, qPrintable("unknown key " + key));
+                    QTest::keyClick(target, key[0].toLatin1());
+                }
+            }
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+}
+
+const char kRowOfEight[] =
+    "click 1 1 | keys 1 Right 2 Right 3 Right 4 Right 5 Right 6 Right 7 "
+    "Right 8";
+
+void HostileTextTest::hostileText_data() {
+    QTest::addColumn<QString>("before");  // steps whose trace is not checked
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("trace");  // every line the steps traced
+    QTest::addColumn<QString>("cell");       // "R C STATE": STATE is X (red), F, C or . (empty)
+    QTest::addColumn<QString>("caption");
+
+    // Rejected texts: one trace line, the cell red with its text selected, the candidates
+    // kept and shown.
+    QTest::newRow("10000-character paste")
+        << "click 5 5"
+        << "paste LONG" << QStringList{"str[5,5]=<12>"} << "5 5 X"
+        << "Xolvik [5,5]=123456789";
+    QTest::newRow("full-width digit from the input method")
+        << "click 5 5"
+        << "im ５" << QStringList{"str[5,5]=<５>"} << "5 5 X"
+        << "Xolvik [5,5]=123456789";
+    QTest::newRow("Japanese text from the input method")
+        << "click 5 5"
+        << "im 日本語" << QStringList{"str[5,5]=<日>"} << "5 5 X"
+        << "Xolvik [5,5]=123456789";
+    QTest::newRow("emoji") << "click 5 5"
+                           << "paste 😀" << QStringList{"notNum[5,5]=<?>"} << "5 5 X"
+                           << "Xolvik [5,5]=123456789";
+    QTest::newRow("tab pasted") << "click 5 5"
+                                << "paste \\t" << QStringList{"notNum[5,5]=<\t>"} << "5 5 X"
+                                << "Xolvik [5,5]=123456789";
+    QTest::newRow("digit and newline pasted") << "click 5 5"
+                                              << "paste 7\\n"
+                                              << QStringList{"str[5,5]=<7\n>"} << "5 5 X"
+                                              << "Xolvik [5,5]=123456789";
+    // A rejected text over a typed digit starts no rebuild: 5 stays removed around it.
+    QTest::newRow("paste over a typed digit")
+        << "click 1 1 | keys 5"
+        << "keys C-A | paste LONG" << QStringList{"str[1,1]=<12>"} << "1 1 X"
+        << "Xolvik [1,1]=5";
+
+    // Deletions rebuild from the typed digits; a digit that follows comes back at once.
+    QTest::newRow("backspace on a typed digit") << "click 5 5 | keys 5"
+                                                << "keys BS" << QStringList{"null[5,5]"} << "5 5 ."
+                                                << "Xolvik [5,5]=123456789";
+    QTest::newRow("delete on a calculated digit")
+        << QString(kRowOfEight) + " | click 1 9"
+        << "keys Home Del" << QStringList{"null[1,9]"} << "1 9 C"
+        << "Xolvik [1,9]=9";
+
+    // Select-all and overwrite is one change: one read, one rebuild.
+    QTest::newRow("overwrite a typed digit")
+        << "click 5 5 | keys 5"
+        << "keys C-A 7" << QStringList{"num[5,5]=<7>"} << "5 5 F"
+        << "Xolvik [5,5]=<7>";
+    QTest::newRow("overwrite a long paste")
+        << "click 5 5 | paste LONG"
+        << "keys C-A 7" << QStringList{"num[5,5]=<7>"} << "5 5 F"
+        << "Xolvik [5,5]=<7>";
+    // The rebuild meets 3 twice in row 1 and turns the earlier one red; the caption stays.
+    QTest::newRow("overwrite a calculated digit with a conflict")
+        << QString(kRowOfEight) + " | click 1 9"
+        << "keys C-A 3"
+        << QStringList{"num[1,9]=<3>", "cel[1,9] has same num", "err cel[1,3].numFix(3)"} << "1 3 X"
+        << "Xolvik [1,9]=9";
+}
+
+void HostileTextTest::hostileText() {
+    QFETCH(QString, before);
+    QFETCH(QString, steps);
+    QFETCH(QStringList, trace);
+    QFETCH(QString, cell);
+    QFETCH(QString, caption);
+
+    run(before);
+    g_trace.clear();
+    // An event posted before the steps is delivered after them: the loop was never stuck.
+    bool delivered = false;
+    QTimer::singleShot(0, window(), [&] { delivered = true; });
+    run(steps);
+    QCOMPARE(g_trace, trace);
+    QStringList at = cell.split(' ');
+    const Cel& c = this->cel(at[0].toInt(), at[1].toInt());
+    const char state = at[2][0].toLatin1();
+    QCOMPARE(c.stat, state == 'X'   ? STAT_ERR
+                     : state == 'F' ? STAT_FIX
+                     : state == 'C' ? STAT_CALC
+                                    : STAT_EMPTY);
+    if (state == 'X') {
+        // A red cell has its text selected from the start, at most ten characters.
+        QLineEdit* f = field(at[0].toInt(), at[1].toInt());
+        QCOMPARE(f->selectionStart(), 0);
+        QCOMPARE(f->selectedText(), f->text().left(10));
+    }
+    QCOMPARE(window()->windowTitle(), caption);
+    QTRY_VERIFY(delivered);
+
+    // The window takes the next key at once.
+    QTest::mouseClick(field(9, 9), Qt::LeftButton);
+    QTest::keyClick(field(9, 9), '4');
+    QVERIFY(window()->windowTitle().startsWith(QStringLiteral("Xolvik ")));
+    QCOMPARE(field(9, 9)->text(), QStringLiteral("4"));
+}
+
+QTEST_MAIN(HostileTextTest)
+#include "hostile_text_test.moc"
