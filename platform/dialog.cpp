@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -151,6 +152,12 @@ DialogWindow::DialogWindow(CDialog::Impl& impl, QWidget* owner, Qt::WindowFlags 
 
 void DialogWindow::setCaption(const char* utf8) {
     setWindowTitle(QString::fromUtf8(utf8));
+    // The caption is what a screen reader reads out, and Qt 6.4 does not tell it of a new
+    // window title.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {

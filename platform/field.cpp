@@ -30,6 +30,12 @@ void CEdit::SetSel(int start, int end) {
     }
 }
 
+void CEdit::SetAccessibleName(const char* text) {
+    if (m_native) {
+        m_native->setAccessibleName(text);
+    }
+}
+
 void CEdit::SetFocus() {
     if (m_native) {
         m_native->setFocus();

@@ -29,6 +29,8 @@ public:
     virtual void select(int from, int to) = 0;
     // Takes the focus; raises the focus notification unless the field had it already.
     virtual void setFocus() = 0;
+    // The name a screen reader speaks for the field; a backend without one ignores it.
+    virtual void setAccessibleName(const char* /*utf8*/) {}
 };
 
 // An entry field of a dialog. It is a window, so colour requests can name it.
@@ -49,6 +51,7 @@ public:
     void Invalidate();
     void SetSel(int start, int end);
     void SetFocus();
+    void SetAccessibleName(const char* text);
 
 private:
     NativeField* m_native = nullptr;

@@ -43,6 +43,10 @@ void QtField::select(int from, int to) {
     setSelection(from, to - from);
 }
 
+void QtField::setAccessibleName(const char* utf8) {
+    QLineEdit::setAccessibleName(QString::fromUtf8(utf8));
+}
+
 void QtField::setFocus() {
     if (!hasFocus()) {
         QWidget::setFocus(Qt::OtherFocusReason);

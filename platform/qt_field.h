@@ -38,6 +38,7 @@ public:
     void invalidate() override;
     void select(int from, int to) override;
     void setFocus() override;
+    void setAccessibleName(const char* utf8) override;
 
 protected:
     void focusInEvent(QFocusEvent* e) override;

@@ -1,6 +1,7 @@
 #include "ui/xolvik_dlg.h"
 
 #include <array>
+#include <cstdio>
 #include <utility>
 
 #include "platform/app.h"
@@ -113,6 +114,15 @@ BOOL CXolvikDlg::OnInitDialog() {
     SetIcon(m_hIcon, FALSE);
 
     m_board.initBoard(m_edit);
+
+    // A screen reader names each field by its cell.
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            char name[24];
+            std::snprintf(name, sizeof name, "Row %d, column %d", row + 1, col + 1);
+            m_board.m_cel[row][col].edit->SetAccessibleName(name);
+        }
+    }
     return TRUE;
 }
 
