@@ -133,6 +133,10 @@ int AfxWinMain(int& argc, char** argv, const Resources& resources) {
     }
     bool keepStyle = styleChosen(argc, argv);  // before the toolkit takes its options out
     QApplication app(argc, argv);
+    // What the desktop knows the program by: its version, and its launcher, by which a
+    // Wayland desktop matches the window to the launcher's name and icon.
+    QApplication::setApplicationVersion(QStringLiteral(XOLVIK_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(XOLVIK_APP_ID));
     // The controls keep the classic, unthemed look unless the user chose a style.
     if (!keepStyle) {
         if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
