@@ -13,8 +13,11 @@ DEPS := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev cl
 # The window: Qt 6 Widgets, libcanberra for the beeps, a Japanese Gothic face for the
 # Japanese texts; its end-to-end test runs in Xvfb, driven by xdotool, read by ImageMagick.
 DEPS += qt6-base-dev libcanberra-dev pkgconf fonts-ipafont-gothic xvfb xdotool imagemagick
+# Installing: the validators of the launcher and the metainfo, dpkg-shlibdeps for the
+# package's dependencies, Qt's SVG renderer for the check of the scalable icon.
+DEPS += desktop-file-utils appstream dpkg-dev qt6-svg-dev
 
-.PHONY: all deps build build-asan build-fuzz run test bench endurance fuzz clean format
+.PHONY: all deps build build-asan build-fuzz run test bench endurance fuzz install package clean format
 
 all: build
 
@@ -87,6 +90,14 @@ bench: deps $(BENCH_BUILD)/build.ninja
 	mkdir -p $(BUILD)
 	$(BENCH_BUILD)/bench/xolvik-bench --benchmark_repetitions=3 \
 	  --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+
+# The program, its launcher, icons and metainfo under PREFIX (default /usr/local).
+install: build
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+# The Debian package: $(BUILD)/xolvik_VERSION_ARCH.deb, for apt-get install ./FILE.
+package: build
+	cd $(BUILD) && cpack
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
