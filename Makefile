@@ -11,8 +11,9 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 DEPS := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
 # The window: Qt 6 Widgets, libcanberra for the beeps, a Japanese Gothic face for the
-# Japanese texts; its end-to-end test runs in Xvfb, driven by xdotool, read by ImageMagick.
-DEPS += qt6-base-dev libcanberra-dev pkgconf fonts-ipafont-gothic xvfb xdotool imagemagick
+# Japanese texts; its end-to-end test runs in Xvfb, driven by xdotool (xclip pastes), read by
+# ImageMagick.
+DEPS += qt6-base-dev libcanberra-dev pkgconf fonts-ipafont-gothic xvfb xdotool imagemagick xclip
 # Installing: the validators of the launcher and the metainfo, dpkg-shlibdeps for the
 # package's dependencies, Qt's SVG renderer for the check of the scalable icon.
 DEPS += desktop-file-utils appstream dpkg-dev qt6-svg-dev
