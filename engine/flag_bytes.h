@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/engine.h"
 
 static_assert(std::endian::native == std::endian::little, "byte j is read from flg[j]");
@@ -27,10 +31,10 @@ inline FlagBytes flagBytes(const Cel& c) {
     return bytes;
 }
 
-// Every byte 0xFF when `value` is nonzero, else 0.
-inline FlagBytes byteMask(int value) {
+// Every byte 0xFF when `value` is zero, else 0.
+inline FlagBytes zeroMask(int value) {
     using Words = std::int32_t __attribute__((vector_size(16)));
-    return reinterpret_cast<FlagBytes>(Words{} + value != 0);
+    return reinterpret_cast<FlagBytes>(Words{} + value == 0);
 }
 
 // Whether bytes 0..8 of `test` are all true.
@@ -44,14 +48,19 @@ inline bool allNine(FlagTest test) {
 
 // Bytes 0..8 of `bytes` widened into `counts`.
 inline void storeCounts(FlagBytes bytes, int (&counts)[9]) {
-    using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
-    using Ints8 = std::int32_t __attribute__((vector_size(32)));
-    Bytes8 low;
-    std::memcpy(&low, &bytes, sizeof low);
-    Ints8 wide = __builtin_convertvector(low, Ints8);
-    static_assert(sizeof wide == 8 * sizeof counts[0]);
-    std::memcpy(counts, &wide, sizeof wide);
-    counts[8] = bytes[8];
+#if defined(__SSE2__)
+    // Interleaving with zeros twice; compilers do not find this from portable code.
+    __m128i wide = reinterpret_cast<__m128i>(bytes);
+    __m128i zero = _mm_setzero_si128();
+    __m128i halves = _mm_unpacklo_epi8(wide, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(counts), _mm_unpacklo_epi16(halves, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(counts + 4), _mm_unpackhi_epi16(halves, zero));
+    counts[8] = _mm_extract_epi16(wide, 4) & 0xFF;
+#else
+    for (int j = 0; j < 9; ++j) {
+        counts[j] = bytes[j];
+    }
+#endif
 }
 
 // flg[0..7] as the bytes of a word, each 0 or 1.

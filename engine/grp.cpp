@@ -58,7 +58,7 @@ int Grp::LastOne() {
     for (const Cel* p : cel) {
         FlagBytes flags = flagBytes(*p);
         count += flags;
-        held |= flags & byteMask(p->stat);  // STAT_EMPTY is 0
+        held |= flags & ~zeroMask(p->stat);  // STAT_EMPTY is 0
     }
     storeCounts(count, cnt);
     // The loop below acts only on a digit with no place, or with its one place in an empty
