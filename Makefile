@@ -17,6 +17,8 @@ DEPS += qt6-base-dev libcanberra-dev pkgconf fonts-ipafont-gothic xvfb xdotool i
 # Installing: the validators of the launcher and the metainfo, dpkg-shlibdeps for the
 # package's dependencies, Qt's SVG renderer for the check of the scalable icon.
 DEPS += desktop-file-utils appstream dpkg-dev qt6-svg-dev
+# The start-up measurement of `make bench`: /usr/bin/time.
+DEPS += time
 
 .PHONY: all deps build build-asan build-fuzz run test bench endurance fuzz install package clean format
 
@@ -81,16 +83,20 @@ endurance: deps $(BENCH_BUILD)/build.ninja
 
 # Release build (-O2, link-time optimisation, no sanitizers, trace off as in normal use) of
 # the benchmarks; the full results go to $(BUILD)/bench.json, a short table to the terminal.
+# Then the program's start-up in Xvfb beside a bare Qt dialog (bench/startup.sh).
 $(BENCH_BUILD)/build.ninja: | deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON \
 	  -DXOLVIK_TESTS=OFF
 
 bench: deps $(BENCH_BUILD)/build.ninja
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target xolvik-bench
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target xolvik-bench xolvik xolvik-bare-dialog \
+	  xolvik-first-paint
 	mkdir -p $(BUILD)
 	$(BENCH_BUILD)/bench/xolvik-bench --benchmark_repetitions=3 \
 	  --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+	bench/startup.sh $(BENCH_BUILD)/ui/xolvik $(BENCH_BUILD)/bench/xolvik-bare-dialog \
+	  $(BENCH_BUILD)/bench/plugins
 
 # The program, its launcher, icons and metainfo under PREFIX (default /usr/local).
 install: build

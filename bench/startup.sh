@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Start-up of the program beside a bare Qt 6 dialog with 81 line edits, both in one Xvfb:
+# the time from start to the first painted window (stamped by the first-paint plugin, which
+# then quits the program) and the peak resident memory (/usr/bin/time -v). Each program runs
+# once to warm the caches, then RUNS times, the two taking turns; the medians are shown.
+# Usage: startup.sh PROGRAM BARE_DIALOG PLUGIN_DIR [RUNS]
+set -euo pipefail
+program=$1
+bare=$2
+plugins=$3
+runs=${4:-7}
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export QT_PLUGIN_PATH=$plugins QT_QPA_GENERIC_PLUGINS=xolvikfirstpaint
+
+# One run: prints "MS KB", the first paint in milliseconds and the peak resident set in KiB.
+measure() {
+    local start
+    start=$(date +%s%N)
+    if ! XOLVIK_PROBE_START_NS=$start timeout 30 /usr/bin/time -v -o "$work/time" "$1" \
+        2>"$work/err" >/dev/null; then
+        echo "$1 failed:" >&2
+        cat "$work/err" >&2
+        exit 1
+    fi
+    local ms kb
+    ms=$(sed -n 's/^first_paint_ms //p' "$work/err")
+    kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")
+    [ -n "$ms" ] || { echo "$1 painted nothing" >&2; cat "$work/err" >&2; exit 1; }
+    echo "$ms $kb"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+measure "$program" >/dev/null
+measure "$bare" >/dev/null
+: >"$work/program.txt"
+: >"$work/bare.txt"
+for _ in $(seq "$runs"); do
+    measure "$program" >>"$work/program.txt"
+    measure "$bare" >>"$work/bare.txt"
+done
+
+p_ms=$(cut -d' ' -f1 "$work/program.txt" | median)
+p_kb=$(cut -d' ' -f2 "$work/program.txt" | median)
+b_ms=$(cut -d' ' -f1 "$work/bare.txt" | median)
+b_kb=$(cut -d' ' -f2 "$work/bare.txt" | median)
+awk -v runs="$runs" -v pms="$p_ms" -v pkb="$p_kb" -v bms="$b_ms" -v bkb="$b_kb" 'BEGIN {
+    printf "\nstart-up in Xvfb, median of %d runs  first paint ms  peak RSS MiB\n", runs
+    printf "%-36s %14.1f %13.1f\n", "xolvik", pms, pkb / 1024
+    printf "%-36s %14.1f %13.1f\n", "bare dialog with 81 line edits", bms, bkb / 1024
+    rt = pms / bms; rm = pkb / bkb
+    printf "%-36s %13.2fx %12.2fx  (<= 1.5x: %s, %s)\n", "ratio", rt, rm,
+           rt <= 1.5 ? "met" : "MISSED", rm <= 1.5 ? "met" : "MISSED"
+}'
