@@ -12,7 +12,6 @@
 #include <QtTest>
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "platform/qt_backend.h"
 #include "platform/qt_dialog.h"
@@ -236,8 +235,12 @@ void DesktopTest::proportionsKept() {
     }
     QCOMPARE(fields, 81);
 
-    // The grab has a device pixel for each one of the screen.
-    QCOMPARE(window()->grab().size(), size * window()->devicePixelRatioF());
+    // The grab has a device pixel for each one of the screen, at the ratio asked for.
+    qreal ratio = window()->devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+    QCOMPARE(window()->grab().size(), size * ratio);
 }
 
 void DesktopTest::fieldsPaintedWhole_data() {
