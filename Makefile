@@ -15,8 +15,9 @@ DEPS := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev cl
 # ImageMagick.
 DEPS += qt6-base-dev libcanberra-dev pkgconf fonts-ipafont-gothic xvfb xdotool imagemagick xclip
 # Installing: the validators of the launcher and the metainfo, dpkg-shlibdeps for the
-# package's dependencies, Qt's SVG renderer for the check of the scalable icon.
-DEPS += desktop-file-utils appstream dpkg-dev qt6-svg-dev
+# package's dependencies, Qt's SVG renderer for the check of the scalable icon, and a session
+# bus with the accessibility bus and its Python client for the screen-reader check.
+DEPS += desktop-file-utils appstream dpkg-dev qt6-svg-dev dbus-daemon at-spi2-core python3-pyatspi
 # The start-up measurement of `make bench`: /usr/bin/time.
 DEPS += time
 

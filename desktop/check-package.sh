@@ -27,5 +27,5 @@ for f in bin/xolvik share/applications/$id.desktop share/metainfo/$id.metainfo.x
     [ -s "$work/root/usr/$f" ] || fail "no /usr/$f in the package"
 done
 
-xvfb-run -a -s '-screen 0 1024x768x24' "$here/start-from-launcher.sh" \
+"$here/with-xvfb.sh" "$here/start-from-launcher.sh" \
     "$work/root/usr/share/applications/$id.desktop" "$work/root/usr/bin"

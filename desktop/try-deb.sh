@@ -14,5 +14,5 @@ trap 'DEBIAN_FRONTEND=noninteractive apt-get remove -y -q xolvik' EXIT
 dpkg -L xolvik
 desktop-file-validate "/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml"
-xvfb-run -a -s '-screen 0 1024x768x24' "$here/start-from-launcher.sh" \
+"$here/with-xvfb.sh" "$here/start-from-launcher.sh" \
     "/usr/share/applications/$id.desktop"
