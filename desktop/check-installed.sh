@@ -20,8 +20,8 @@ missing=$(ldd "$prefix/bin/$program" | grep 'not found')
 [ -z "$missing" ] || fail "unresolved libraries: $missing"
 
 # The window is modal and ends only when closed, so a start that works is still running
-# after a few seconds; anything it says on standard error is a fault too.
-# A desktop session has a private runtime directory; Qt complains without one.
+# after a few seconds; anything it says on standard error is a fault too. A desktop session
+# has a private runtime directory, and Qt complains without one.
 err=$(mktemp)
 runtime=$(mktemp -d)
 trap 'rm -rf "$err" "$runtime"' EXIT
