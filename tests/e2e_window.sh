@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X server (Xvfb): start it, type digits with real key events,
 # read the window title, take a screenshot, check the colours of a calculated and a red cell,
-# type Japanese text and paste a long one, close the window with Alt+F4 and check the exit
+# paste Japanese text and a long one, close the window with Alt+F4 and check the exit
 # status and the trace.
 # Usage: e2e_window.sh PROGRAM SCREENSHOT
 set -euo pipefail
@@ -95,19 +95,27 @@ read -r n total <<<"$(count 2 2 "$red")"
 read -r n _ <<<"$(count 1 1 "$blue")"
 [ "$n" -eq 0 ] || fail "typed cell: $n pixels blue"
 
-# Hostile text for real: a Japanese character from the keyboard, then over it a paste of
-# 10000 characters through the clipboard; each turns the cell red with its trace line. The
-# window still answers the next key, and deleting the text rebuilds the board.
-xdotool type --delay 30 'あ'
-for _ in $(seq 100); do grep -q 'str\[3,2\]=<あ>' "$work/app.log" && break; sleep 0.05; done
-head -c 10000 /dev/zero | tr '\0' 1 | xclip -selection clipboard 2>/dev/null
-xdotool key --delay 30 ctrl+v
-for _ in $(seq 100); do grep -q 'str\[3,2\]=<11>' "$work/app.log" && break; sleep 0.05; done
+# Hostile text for real, through the X clipboard: Japanese text, then over it a paste of
+# 10000 characters; each turns the cell red with its trace line. The window still answers the
+# next key, and deleting the text rebuilds the board. (xdotool's typing of characters the
+# keymap lacks races with the keymap change, so the Japanese text is pasted too.)
+paste() {
+    cat >"$work/clip"
+    xclip -selection clipboard "$work/clip" 2>/dev/null
+    for _ in $(seq 100); do
+        xclip -o -selection clipboard 2>/dev/null | cmp -s - "$work/clip" && break
+        sleep 0.05
+    done
+    xdotool key --delay 30 ctrl+v
+    for _ in $(seq 100); do grep -q "$1" "$work/app.log" && break; sleep 0.05; done
+}
+printf '日本' | paste 'str\[3,2\]=<日>'
+head -c 10000 /dev/zero | tr '\0' 1 | paste 'str\[3,2\]=<11>'
 xdotool key --delay 30 Down
 wait_title "Xolvik [4,2]=3456789"
 xdotool key --delay 30 Up ctrl+a BackSpace Down
 wait_title "Xolvik [4,2]=13456789"
-grep -q 'xolvik.trace: str\[3,2\]=<あ>' "$work/app.log" || fail "no trace of the Japanese text"
+grep -q 'xolvik.trace: str\[3,2\]=<日>' "$work/app.log" || fail "no trace of the Japanese text"
 grep -q 'xolvik.trace: str\[3,2\]=<11>' "$work/app.log" || fail "no trace of the long paste"
 grep -q 'xolvik.trace: null\[3,2\]' "$work/app.log" || fail "no trace of the deletion"
 
