@@ -43,7 +43,7 @@ struct CDialog::Impl : public FieldHost {
     void command(UINT id);
     void sysCommand(UINT id, LPARAM param);
     void openSystemMenu(QPoint globalPos);
-    // A key press meant for `target`: PreTranslateMessage, then the system keys. True
+    // A key press meant for one of the controls: PreTranslateMessage, then the system keys. True
     // when it was handled and goes no further.
     bool keyPress(QKeyEvent* e);
     void paint();
