@@ -1,3 +1,4 @@
+#include <bit>
 #include <cstring>
 
 #include "engine/engine.h"
@@ -34,10 +35,17 @@ void Grp::setCel(const char* nm, Cel* c1, Cel* c2, Cel* c3, Cel* c4, Cel* c5, Ce
 }
 
 int Grp::delNum(Cel* from, int n) {
-    for (Cel* p : cel) {
-        if (p == from) {
-            continue;
-        }
+    // Only the members holding the candidate, or holding n as their digit, have anything to
+    // do; the others are left out without a branch each. While the loop runs a member can only
+    // leave this set: flags are only cleared, and a member fixed with n held its flag before.
+    unsigned todo = 0;
+    for (int i = 0; i < 9; ++i) {
+        const Cel* p = cel[i];
+        bool placedN = (p->stat != STAT_EMPTY) & (p->num == n);
+        todo |= static_cast<unsigned>((p->flg[n] | placedN) & (p != from)) << i;
+    }
+    for (; todo != 0; todo &= todo - 1) {
+        Cel* p = cel[std::countr_zero(todo)];
         if (p->stat != STAT_EMPTY && p->num == n) {
             dbgPrint("cel[%d,%d] has same num\n", p->row, p->col);
             return -1;
