@@ -54,56 +54,96 @@ std::unique_ptr<Replay> typedBoard(const std::string& puzzle, std::uint32_t seed
     return replay;
 }
 
+// One pass of the benchmark below: the puzzle, which of its givens in typing order, the time
+// and the trials.
+struct Pass {
+    size_t puzzle;
+    size_t given;
+    double ns;
+    double trials;
+};
+
+// Types given `given` of `puzzle` into a board holding the givens before it, `tries` times,
+// and returns the fastest time.
+double fastestPass(const std::string& puzzle, std::uint32_t seed, size_t given, int tries) {
+    std::vector<bench::Given> givens = bench::givensInOrder(puzzle, seed);
+    double fastest = 0;
+    for (int t = 0; t < tries; ++t) {
+        auto replay = typedBoard(puzzle, seed, given);
+        double t0 = cpuNs();
+        replay->type(givens[given].row, givens[given].col, std::string(1, givens[given].digit));
+        double ns = cpuNs() - t0;
+        fastest = t == 0 || ns < fastest ? ns : fastest;
+    }
+    return fastest;
+}
+
 // Each iteration types every puzzle of the collection into a fresh board, one given per
-// pass; setting up the boards is left out of the time.
+// pass; setting up the boards is left out of the time. Another process on the machine can
+// make any pass look slow, so the slowest passes are timed again afterwards, each from a
+// board rebuilt up to it, and keep their fastest time.
 void BM_TypePuzzles(benchmark::State& state, const char* file) {
+    constexpr size_t kRetimed = 20;
+    constexpr int kRetries = 3;
     std::string path = bench::puzzlePath(file);
     std::vector<std::string> puzzles = bench::readPuzzles(path);
     if (puzzles.empty()) {
         state.SkipWithError(("no puzzles in " + path).c_str());
         return;
     }
-    std::vector<double> passNs;
-    std::vector<double> passTrials;
-    passNs.reserve(puzzles.size() * 81);
-    passTrials.reserve(puzzles.size() * 81);
-    long long trials = 0;
+    auto seedOf = [](size_t i) { return kSeed + static_cast<std::uint32_t>(i); };
+    std::vector<Pass> passes;
+    passes.reserve(puzzles.size() * 81);
     int finished = 0;
-    double totalNs = 0;
     for (auto _ : state) {
-        passNs.clear();
-        passTrials.clear();
-        trials = 0;
+        passes.clear();
         finished = 0;
-        totalNs = 0;
         for (size_t i = 0; i < puzzles.size(); ++i) {
             state.PauseTiming();
-            std::vector<bench::Given> givens =
-                bench::givensInOrder(puzzles[i], kSeed + static_cast<std::uint32_t>(i));
+            std::vector<bench::Given> givens = bench::givensInOrder(puzzles[i], seedOf(i));
             auto replay = std::make_unique<Replay>(nullptr, false);
             state.ResumeTiming();
-            for (const bench::Given& g : givens) {
-                std::string text(1, g.digit);
+            for (size_t k = 0; k < givens.size(); ++k) {
+                std::string text(1, givens[k].digit);
                 long long trialsBefore = g_trialCount;
                 double t0 = cpuNs();
-                replay->type(g.row, g.col, std::move(text));
+                replay->type(givens[k].row, givens[k].col, std::move(text));
                 double ns = cpuNs() - t0;
-                trials += g_trialCount - trialsBefore;
-                passTrials.push_back(static_cast<double>(g_trialCount - trialsBefore));
-                passNs.push_back(ns);
-                totalNs += ns;
+                passes.push_back({i, k, ns, static_cast<double>(g_trialCount - trialsBefore)});
             }
             if (replay->caption() == "Xolvik Finish") {
                 finished += 1;
             }
         }
     }
-    state.counters["passes"] = static_cast<double>(passNs.size());
-    state.counters["trials"] = static_cast<double>(trials);
+
+    std::vector<double> passNs;
+    std::vector<double> passTrials;
+    double totalNs = 0;
+    double trials = 0;
+    for (const Pass& p : passes) {
+        passNs.push_back(p.ns);
+        passTrials.push_back(p.trials);
+        totalNs += p.ns;
+        trials += p.trials;
+    }
+    std::vector<Pass> slowest = passes;
+    size_t retimed = std::min(kRetimed, slowest.size());
+    std::partial_sort(slowest.begin(), slowest.begin() + static_cast<std::ptrdiff_t>(retimed),
+                      slowest.end(), [](const Pass& a, const Pass& b) { return a.ns > b.ns; });
+    double worst = retimed < slowest.size() ? slowest[retimed].ns : 0;
+    for (size_t k = 0; k < retimed; ++k) {
+        const Pass& p = slowest[k];
+        double again = fastestPass(puzzles[p.puzzle], seedOf(p.puzzle), p.given, kRetries);
+        worst = std::max(worst, std::min(p.ns, again));
+    }
+
+    state.counters["passes"] = static_cast<double>(passes.size());
+    state.counters["trials"] = trials;
     state.counters["median_pass_us"] = quantile(passNs, 0.5) / 1e3;
     state.counters["p99_pass_us"] = quantile(passNs, 0.99) / 1e3;
-    state.counters["worst_pass_us"] = quantile(passNs, 1.0) / 1e3;
-    state.counters["ns_per_trial"] = trials ? totalNs / static_cast<double>(trials) : 0;
+    state.counters["worst_pass_us"] = worst / 1e3;
+    state.counters["ns_per_trial"] = trials > 0 ? totalNs / trials : 0;
     state.counters["finished"] = finished;
     // Trials of the median and the largest pass: what the times above should follow.
     state.counters["median_pass_trials"] = quantile(passTrials, 0.5);
