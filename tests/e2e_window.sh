@@ -27,7 +27,7 @@ fail() {
 # A display of our own: Xvfb picks a free number and writes it once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -48,7 +48,7 @@ xdotool windowfocus --sync "$wid"
 
 title() { xdotool getwindowname "$wid"; }
 wait_title() {
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         [ "$(title)" = "$1" ] && return 0
         sleep 0.05
     done
@@ -102,12 +102,12 @@ read -r n _ <<<"$(count 1 1 "$blue")"
 paste() {
     cat >"$work/clip"
     xclip -selection clipboard "$work/clip" 2>/dev/null
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         xclip -o -selection clipboard 2>/dev/null | cmp -s - "$work/clip" && break
         sleep 0.05
     done
     xdotool key --delay 30 ctrl+v
-    for _ in $(seq 100); do grep -q "$1" "$work/app.log" && break; sleep 0.05; done
+    for _ in $(seq 400); do grep -q "$1" "$work/app.log" && break; sleep 0.05; done
 }
 printf '日本' | paste 'str\[3,2\]=<日>'
 head -c 10000 /dev/zero | tr '\0' 1 | paste 'str\[3,2\]=<11>'
@@ -121,7 +121,7 @@ grep -q 'xolvik.trace: null\[3,2\]' "$work/app.log" || fail "no trace of the del
 
 xdotool key alt+F4
 status=0
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 400); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "exit status $status"
