@@ -31,17 +31,30 @@ void Board::initBoard(platform::CEdit* edit) {
     }
 }
 
-// The two copies stay out of line, so that they keep this library's choice of memcpy (see
+namespace {
+
+// The C library copies blocks of up to about 2 KiB with vector moves but larger ones with
+// `rep movsb`, which is slower on the processor measured; so the 81 cells (5184 bytes) go
+// over in three copies of three rows each. The group arrays are 1872 bytes each.
+void copyCells(Cel (&to)[9][9], const Cel (&from)[9][9]) {
+    for (int r = 0; r < 9; r += 3) {
+        std::memcpy(to[r], from[r], 3 * sizeof to[r]);
+    }
+}
+
+}  // namespace
+
+// The copies stay out of line, so that they keep this library's choice of memcpy (see
 // CMakeLists.txt) even when link-time optimisation could inline them elsewhere.
 [[gnu::noinline]] void Board::saveBoard() {
-    std::memcpy(m_celBak, m_cel, sizeof m_cel);
+    copyCells(m_celBak, m_cel);
     std::memcpy(m_grpLBak, m_grpL, sizeof m_grpL);
     std::memcpy(m_grpRBak, m_grpR, sizeof m_grpR);
     std::memcpy(m_grpBBak, m_grpB, sizeof m_grpB);
 }
 
 [[gnu::noinline]] void Board::loadBoard() {
-    std::memcpy(m_cel, m_celBak, sizeof m_cel);
+    copyCells(m_cel, m_celBak);
     std::memcpy(m_grpL, m_grpLBak, sizeof m_grpL);
     std::memcpy(m_grpR, m_grpRBak, sizeof m_grpR);
     std::memcpy(m_grpB, m_grpBBak, sizeof m_grpB);
