@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "fields_by_place.h"
 #include "platform/qt_backend.h"
 #include "platform/qt_dialog.h"
 #include "platform/qt_gdi.h"
@@ -77,14 +78,7 @@ void DesktopTest::init() {
     QVERIFY(QTest::qWaitForWindowActive(window()));
     // The fields by where they stand, so that a name is checked against the place a
     // sighted user sees, not against a control number.
-    QList<QLineEdit*> all = window()->findChildren<QLineEdit*>();
-    QCOMPARE(all.size(), 81);
-    std::sort(all.begin(), all.end(), [](QLineEdit* a, QLineEdit* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-    });
-    for (int i = 0; i < 81; ++i) {
-        m_fields[i / 9][i % 9] = all[i];
-    }
+    QVERIFY(fieldsByPlace(window(), m_fields));
 }
 
 void DesktopTest::cleanup() {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "fields_by_place.h"
 #include "platform/qt_backend.h"
 #include "platform/qt_dialog.h"
 #include "ui/resource.h"
@@ -80,14 +81,7 @@ void HostileTextTest::init() {
     m_dlg = std::make_unique<CXolvikDlg>();
     QVERIFY(m_dlg->Create(IDD_XOLVIK_DIALOG));
     QVERIFY(QTest::qWaitForWindowActive(window()));
-    QList<QLineEdit*> all = window()->findChildren<QLineEdit*>();
-    QCOMPARE(all.size(), 81);
-    std::sort(all.begin(), all.end(), [](QLineEdit* a, QLineEdit* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-    });
-    for (int i = 0; i < 81; ++i) {
-        m_fields[i / 9][i % 9] = all[i];
-    }
+    QVERIFY(fieldsByPlace(window(), m_fields));
     g_trace.clear();
 }
 

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 
+#include "fields_by_place.h"
 #include "platform/qt_backend.h"
 #include "platform/qt_dialog.h"
 #include "ui/about_dlg.h"
@@ -149,14 +150,7 @@ void WindowTest::cleanup() {
 // The fields by where they stand: the k-th from the top and from the left is the cell of
 // that row and column. This knows nothing of control numbers.
 void WindowTest::findFields() {
-    QList<QLineEdit*> all = window()->findChildren<QLineEdit*>();
-    QCOMPARE(all.size(), 81);
-    std::sort(all.begin(), all.end(), [](QLineEdit* a, QLineEdit* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-    });
-    for (int i = 0; i < 81; ++i) {
-        m_fields[i / 9][i % 9] = all[i];
-    }
+    QVERIFY(fieldsByPlace(window(), m_fields));
     for (int r = 0; r < 9; ++r) {
         for (int c = 1; c < 9; ++c) {
             QVERIFY(m_fields[r][c - 1]->x() < m_fields[r][c]->x());
