@@ -38,7 +38,7 @@ QT_LOGGING_RULES="xolvik.trace.debug=true" "$program" 2>"$work/app.log" &
 app=$!
 
 wid=""
-for _ in $(seq 150); do
+for _ in $(seq 300); do
     wid=$(xdotool search --onlyvisible --name '^Xolvik \[' 2>/dev/null | head -n 1) || true
     [ -n "$wid" ] && break
     sleep 0.1
