@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
-Board::Board(platform::CWnd* wnd) : m_curRow(0), m_curCol(0), m_wnd(wnd) {}
+#include "platform/services.h"
 
-void Board::initBoard(platform::CEdit* edit) {
+Board::Board() : m_curRow(0), m_curCol(0) {}
+
+void Board::initBoard(Field* const* edit) {
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            m_cel[r][c].init(r + 1, c + 1, &edit[fieldOf(r, c)]);
+            m_cel[r][c].init(r + 1, c + 1, edit[fieldOf(r, c)]);
         }
     }
     char name[16];
@@ -78,5 +80,5 @@ void Board::dispCel(int row, int col) {
         }
         text[len] = '\0';
     }
-    m_wnd->SetWindowText(text);
+    platform::setCaption(text);
 }

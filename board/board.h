@@ -1,12 +1,10 @@
 // The board: 81 live cells and 27 live groups, a second set that serves as the snapshot
 // during trials, and the current cell. It also runs the change pass, the routine that
-// follows every change of a field's text. Held by value as the main window's first member;
-// it reaches the window only through the window handle it is given.
+// follows every change of a field's text. Held by value by the main window; it shows its
+// caption through the platform's services.
 #pragma once
 
 #include "engine/engine.h"
-#include "platform/field.h"
-#include "platform/window.h"
 
 // Set while a change pass runs; the notifications raised by the pass's own writes see it
 // and return at once.
@@ -31,12 +29,11 @@ public:
     Grp m_grpBBak[9];
     int m_curRow;  // current cell for keyboard navigation, 0..8
     int m_curCol;
-    platform::CWnd* m_wnd;  // the window whose caption the board sets
 
-    explicit Board(platform::CWnd* wnd);
+    Board();
 
     // Wires cells to their fields and groups; `edit` holds the window's 81 fields, box by box.
-    void initBoard(platform::CEdit* edit);
+    void initBoard(Field* const* edit);
     void saveBoard();
     void loadBoard();
     // Makes (row, col) the current cell and shows its status in the caption; 0-based.

@@ -2,6 +2,7 @@
 // the pending groups, then try every candidate of every open cell and remove those that
 // lead to a contradiction; report in the caption.
 #include <cstdio>
+#include <initializer_list>
 
 #include "board/board.h"
 #include "platform/services.h"
@@ -47,7 +48,7 @@ void Board::calcCel(int row, int col) {
             for (Cel& c : line) {
                 if (c.stat == STAT_FIX && c.numFix(c.num) != 0) {
                     dbgPrint("err cel[%d,%d].numFix(%d)\n", c.row, c.col, c.num + 1);
-                    c.edit->SetSel(0, 10);
+                    c.edit->select(0, 10);
                     platform::beep(platform::Beep::Default);
                     c.stat = STAT_ERR;
                     g_busy = 0;
@@ -60,7 +61,7 @@ void Board::calcCel(int row, int col) {
     if (Grp::checkFlgAll() != 0) {
         dbgPrint("err Grp::checkFlgAll()\n");
         platform::beep(platform::Beep::Default);
-        changed.edit->SetSel(0, 10);
+        changed.edit->select(0, 10);
         changed.stat = STAT_ERR;
         g_busy = 0;
         return;
@@ -99,10 +100,10 @@ void Board::calcCel(int row, int col) {
                             char text[64];
                             std::snprintf(text, sizeof text, "Xolvik TryNG[%d,%d]=%d\n",
                                           idx / 9 + 1, idx % 9 + 1, n + 1);
-                            m_wnd->SetWindowText(text);
+                            platform::setCaption(text);
                             dbgPrint("%s", text);
                             platform::beep(platform::Beep::Default);
-                            changed.edit->SetSel(0, 10);
+                            changed.edit->select(0, 10);
                             changed.stat = STAT_ERR;
                             g_busy = 0;
                             return;
@@ -122,7 +123,7 @@ void Board::calcCel(int row, int col) {
     } while (idx != stop);
 
     if (unsolved == 0) {
-        m_wnd->SetWindowText("Xolvik Finish");
+        platform::setCaption("Xolvik Finish");
         platform::beep(platform::Beep::Information);
     } else {
         dispCel(row, col);

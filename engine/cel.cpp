@@ -15,7 +15,7 @@ namespace {
 
 // Marks a cell in error: its text selected, a beep, the red state.
 void markErr(Cel& c) {
-    c.edit->SetSel(0, 10);
+    c.edit->select(0, 10);
     platform::beep(platform::Beep::Default);
     c.stat = STAT_ERR;
 }
@@ -27,7 +27,7 @@ Cel::Cel()
     clear();
 }
 
-void Cel::init(int r, int c, platform::CEdit* e) {
+void Cel::init(int r, int c, Field* e) {
     row = r;
     col = c;
     edit = e;
@@ -53,16 +53,16 @@ void Cel::clear() {
         f = true;
     }
     if (edit) {
-        edit->SetWindowText("");
+        edit->writeText("");
     }
 }
 
 int Cel::readNum() {
     int old = stat;
-    edit->Invalidate();
+    edit->invalidate();
     char buf[3];
-    int len = edit->GetWindowText(buf, sizeof buf);
-    const char* shown = edit->readShown();
+    int len = edit->readText(buf, sizeof buf);
+    const char* shown = edit->shownText();
     if (len == 0) {
         dbgPrint("null[%d,%d]\n", row, col);
         if (old != STAT_EMPTY) {
@@ -101,8 +101,8 @@ int Cel::numFix(int n) {
         stat = STAT_CALC;
         if (!g_quiet) {
             const char text[2] = {static_cast<char>('1' + n), '\0'};
-            edit->SetWindowText(text);
-            edit->Invalidate();
+            edit->writeText(text);
+            edit->invalidate();
         }
     }
     if (!flg[n]) {

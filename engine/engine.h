@@ -7,7 +7,7 @@
 
 #include <type_traits>
 
-#include "platform/field.h"
+#include "engine/field.h"
 
 // Cell states.
 enum {
@@ -27,17 +27,17 @@ class Grp;
 
 class Cel {
 public:
-    int row;                // 1..9
-    int col;                // 1..9
-    platform::CEdit* edit;  // the field showing this cell; null until init
-    int stat;               // STAT_*
-    int num;                // digit index 0..8 in STAT_FIX and STAT_CALC; kept when cleared
-    bool flg[9];            // flg[i]: digit i+1 is still a candidate
-    int grpCnt;             // groups attached, 0..3
-    Grp* grp[3];            // row, column, box, in the order attached
+    int row;      // 1..9
+    int col;      // 1..9
+    Field* edit;  // the field showing this cell; null until init
+    int stat;     // STAT_*
+    int num;      // digit index 0..8 in STAT_FIX and STAT_CALC; kept when cleared
+    bool flg[9];  // flg[i]: digit i+1 is still a candidate
+    int grpCnt;   // groups attached, 0..3
+    Grp* grp[3];  // row, column, box, in the order attached
 
     Cel();
-    void init(int row, int col, platform::CEdit* edit);
+    void init(int row, int col, Field* edit);
     void setGrp(Grp* g);
     void clear();
     int readNum();

@@ -8,6 +8,7 @@ namespace {
 // Used before a real backend is installed, and by benchmarks: nothing is shown.
 class SilentBackend : public Backend {
 public:
+    void setCaption(const char*) override {}
     bool traceOn() const override { return false; }
     void trace(const char*, int) override {}
     void beep(Beep) override {}

@@ -1,6 +1,6 @@
-// The system services the program uses (beeps, trace output, message box, process exit,
-// wait cursor), behind one interface so that the Qt backend serves the real program and a
-// recorder serves tests and tools.
+// The system services the board and the engine use (the main window's caption, beeps, trace
+// output, message box, process exit, wait cursor), behind one interface so that the Qt
+// backend serves the real program and a recorder serves tests and tools.
 #pragma once
 
 namespace platform {
@@ -10,6 +10,8 @@ enum class Beep { Default, Information };
 class Backend {
 public:
     virtual ~Backend() = default;
+    // Shows `utf8` as the main window's caption, unchanged (a trailing newline included).
+    virtual void setCaption(const char* utf8) = 0;
     // Whether trace lines are wanted at all; when not, nothing is formatted.
     virtual bool traceOn() const = 0;
     // One formatted trace text, final newline included. `length` is what the formatting

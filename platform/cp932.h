@@ -13,4 +13,19 @@ namespace platform {
 // Returns the number of bytes in `bytes`.
 int readCp932(std::string_view utf8, char* bytes, int size, char* shown, int shownSize);
 
+// A field's reading of its own text: the bytes as readCp932 gives them, and what they were
+// as UTF-8, kept for the trace line that follows the read.
+class Cp932Reader {
+public:
+    // Reads `utf8` into `bytes` (see readCp932); size < 1 stores nothing and returns 0.
+    int read(std::string_view utf8, char* bytes, int size) {
+        m_shown[0] = '\0';
+        return size < 1 ? 0 : readCp932(utf8, bytes, size, m_shown, sizeof m_shown);
+    }
+    const char* shown() const { return m_shown; }
+
+private:
+    char m_shown[16] = {};  // two characters of at most four bytes each, and the NUL
+};
+
 }  // namespace platform

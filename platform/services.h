@@ -7,6 +7,9 @@
 
 namespace platform {
 
+inline void setCaption(const char* utf8) {
+    backend().setCaption(utf8);
+}
 inline void beep(Beep kind) {
     backend().beep(kind);
 }

@@ -26,7 +26,8 @@ TEST(BoardTest, WiringGivesEveryCellItsRowColumnBoxAndField) {
     for (int k = 0; k < 81; ++k) {
         EXPECT_EQ(fieldOf(rowOfField(k), colOfField(k)), k);
     }
-    EXPECT_EQ(b.m_cel[0][3].edit, b.m_cel[0][0].edit + 9);
+    EXPECT_EQ(b.m_cel[0][3].edit, replay.field(9));
+    EXPECT_EQ(b.m_cel[8][8].edit, replay.field(80));
     // Box 6 (index 5) lists its cells row by row from row 4, column 7.
     const Grp& box = b.m_grpB[5];
     EXPECT_EQ(box.cel[0], &b.m_cel[3][6]);

@@ -203,7 +203,7 @@ TEST(EngineDeathTest, FourthGroupEndsTheProcess) {
     EXPECT_EXIT(
         {
             std::ostringstream sink;
-            platform::MemoryDesk desk(&sink);
+            MemoryDesk desk(&sink);
             platform::installBackend(&desk);
             Cel c;
             c.init(4, 7, nullptr);

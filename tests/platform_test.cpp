@@ -1,4 +1,4 @@
-// The platform layer's text reading and its in-memory fields.
+// The platform layer's text reading and trace, and the in-memory fields.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/cp932.h"
-#include "platform/memory.h"
 #include "platform/trace.h"
+#include "tools/memory_desk.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST(ReadCp932Test, BufferOfOneStoresOnlyTheTerminator) {
     EXPECT_EQ(byte[0], '\0');
 }
 
-class Sink : public platform::FieldSink {
+class Sink : public FieldSink {
 public:
     std::string log;
     void fieldChanged(int id) override { log += "change " + std::to_string(id) + "\n"; }
@@ -67,11 +67,11 @@ public:
 
 TEST(MemoryFieldTest, NotifiesChangesInsideTheWriteAndFocusOnlyWhenItMoves) {
     std::ostringstream out;
-    platform::MemoryDesk desk(&out);
+    MemoryDesk desk(&out);
     Sink sink;
-    platform::MemoryField a(desk, "1 1", &sink, 0);
-    platform::MemoryField b(desk, "1 2", &sink, 1);
-    a.setText("5");
+    MemoryField a(desk, "1 1", &sink, 0);
+    MemoryField b(desk, "1 2", &sink, 1);
+    a.writeText("5");
     a.setFocus();
     a.setFocus();
     b.setFocus();
@@ -84,10 +84,10 @@ TEST(MemoryFieldTest, NotifiesChangesInsideTheWriteAndFocusOnlyWhenItMoves) {
 
 TEST(TraceTest, LinesGoToTheBackendOnlyWhenWanted) {
     std::ostringstream out;
-    platform::MemoryDesk on(&out, true);
+    MemoryDesk on(&out, true);
     platform::installBackend(&on);
     platform::dbgPrint("num[%d,%d]=<%s>\n", 3, 4, "5");
-    platform::MemoryDesk off(&out, false);
+    MemoryDesk off(&out, false);
     platform::installBackend(&off);
     platform::dbgPrint("never\n");
     platform::installBackend(nullptr);

@@ -3,19 +3,15 @@
 #include <string>
 
 Replay::Replay(std::ostream* out, bool trace)
-    : m_desk(out, trace),
-      m_previous(platform::installBackend(&m_desk)),
-      m_window(m_desk),
-      m_board(&m_wnd) {
-    m_wnd.attach(&m_window);
+    : m_desk(out, trace), m_previous(platform::installBackend(&m_desk)) {
+    Field* fields[81];
     for (int k = 0; k < 81; ++k) {
         std::string label =
             std::to_string(rowOfField(k) + 1) + ' ' + std::to_string(colOfField(k) + 1);
-        m_field[k] = std::make_unique<platform::MemoryField>(
-            m_desk, label, static_cast<platform::FieldSink*>(this), k);
-        m_edit[k].attach(m_field[k].get());
+        m_field[k] = std::make_unique<MemoryField>(m_desk, label, static_cast<FieldSink*>(this), k);
+        fields[k] = m_field[k].get();
     }
-    m_board.initBoard(m_edit);
+    m_board.initBoard(fields);
     // Cells and groups are global state of the engine: a new board starts with no pass
     // running and nothing pending.
     g_busy = 0;

@@ -15,9 +15,9 @@
 #include <string_view>
 
 #include "board/board.h"
-#include "platform/memory.h"
+#include "tools/memory_desk.h"
 
-class Replay : private platform::FieldSink {
+class Replay : private FieldSink {
 public:
     // Effects go to `out`; null records nothing (benchmarks), `trace` false leaves the trace off.
     explicit Replay(std::ostream* out, bool trace = true);
@@ -38,20 +38,19 @@ public:
     void dump(std::ostream& out) const;
 
     Board& board() { return m_board; }
-    platform::MemoryDesk& desk() { return m_desk; }
-    const std::string& caption() const { return m_window.caption(); }
+    // Field k, numbered box by box as the board wires them.
+    MemoryField* field(int k) { return m_field[k].get(); }
+    MemoryDesk& desk() { return m_desk; }
+    const std::string& caption() const { return m_desk.caption(); }
 
 private:
     void fieldChanged(int id) override;
     void fieldFocused(int id) override;
 
-    platform::MemoryDesk m_desk;
+    MemoryDesk m_desk;
     platform::Backend* m_previous;
-    platform::MemoryWindow m_window;
-    platform::CWnd m_wnd;
     Board m_board;
-    platform::CEdit m_edit[81];
-    std::unique_ptr<platform::MemoryField> m_field[81];
+    std::unique_ptr<MemoryField> m_field[81];
 };
 
 // The dump token of one cell: state, digit, ':', flags (see the README).

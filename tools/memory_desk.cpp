@@ -1,9 +1,7 @@
-#include "platform/memory.h"
+#include "tools/memory_desk.h"
 
 #include <cstdlib>
 #include <cstring>
-
-namespace platform {
 
 void MemoryDesk::trace(const char* text, int length) {
     if (length > m_longestTrace) {
@@ -21,9 +19,9 @@ void MemoryDesk::trace(const char* text, int length) {
     *m_out << '\n';
 }
 
-void MemoryDesk::beep(Beep kind) {
+void MemoryDesk::beep(platform::Beep kind) {
     if (m_out) {
-        *m_out << (kind == Beep::Default ? "beep default\n" : "beep information\n");
+        *m_out << (kind == platform::Beep::Default ? "beep default\n" : "beep information\n");
     }
 }
 
@@ -41,9 +39,9 @@ void MemoryDesk::exitProcess(int status) {
     std::exit(status);
 }
 
-void MemoryWindow::setCaption(const char* utf8) {
+void MemoryDesk::setCaption(const char* utf8) {
     m_caption = utf8;
-    if (std::ostream* out = m_desk.out()) {
+    if (std::ostream* out = m_out) {
         *out << "caption ";
         for (const char* p = utf8; *p; ++p) {
             if (*p == '\n') {
@@ -56,7 +54,7 @@ void MemoryWindow::setCaption(const char* utf8) {
     }
 }
 
-void MemoryField::setText(const char* utf8) {
+void MemoryField::writeText(const char* utf8) {
     if (std::ostream* out = m_desk.out()) {
         *out << "write " << m_label;
         if (*utf8) {
@@ -92,5 +90,3 @@ void MemoryField::type(std::string text) {
         m_sink->fieldChanged(m_id);
     }
 }
-
-}  // namespace platform

@@ -1,5 +1,6 @@
-// The in-memory backend: fields, a window and the system services without a toolkit, every
-// effect written as one line to a stream. Tests, benchmarks and the replay driver use it.
+// The in-memory desk: fields and the system services without a toolkit, every effect written
+// as one line to a stream. The replay driver, the fuzzer, the endurance run, the benchmarks and
+// the tests use it; the program does not.
 //
 // Lines: "trace TEXT" (final newline dropped), "caption TEXT" (newlines as \n),
 // "beep default" / "beep information", "write LABEL TEXT", "select LABEL",
@@ -9,26 +10,34 @@
 #include <ostream>
 #include <string>
 
+#include "engine/field.h"
 #include "platform/backend.h"
-#include "platform/field.h"
-#include "platform/window.h"
-
-namespace platform {
+#include "platform/cp932.h"
 
 class MemoryField;
 
-class MemoryDesk : public Backend {
+// Receives the notifications of the fields it is given; `id` names the field.
+class FieldSink {
+public:
+    virtual ~FieldSink() = default;
+    virtual void fieldChanged(int id) = 0;
+    virtual void fieldFocused(int id) = 0;
+};
+
+class MemoryDesk : public platform::Backend {
 public:
     explicit MemoryDesk(std::ostream* out, bool trace = true) : m_out(out), m_trace(trace) {}
 
+    void setCaption(const char* utf8) override;
     bool traceOn() const override { return m_trace && m_out; }
     void trace(const char* text, int length) override;
-    void beep(Beep kind) override;
+    void beep(platform::Beep kind) override;
     void messageBox(const char* text, const char* caption) override;
     [[noreturn]] void exitProcess(int status) override;
     void waitCursor(int change) override { m_waitDepth += change; }
 
     std::ostream* out() const { return m_out; }
+    const std::string& caption() const { return m_caption; }
     int waitDepth() const { return m_waitDepth; }
     // The longest text any trace call formatted, to check it fits the trace buffer.
     int longestTrace() const { return m_longestTrace; }
@@ -38,35 +47,27 @@ public:
 private:
     std::ostream* m_out;
     bool m_trace;
+    std::string m_caption;
     int m_waitDepth = 0;
     int m_longestTrace = 0;
 };
 
-class MemoryWindow : public NativeWindow {
-public:
-    explicit MemoryWindow(MemoryDesk& desk) : m_desk(desk) {}
-    void setCaption(const char* utf8) override;
-    const std::string& caption() const { return m_caption; }
-
-private:
-    MemoryDesk& m_desk;
-    std::string m_caption;
-};
-
-class MemoryField : public NativeField {
+class MemoryField : public Field {
 public:
     // `label` names the field in the lines written; `id` is passed to `sink`.
     MemoryField(MemoryDesk& desk, std::string label, FieldSink* sink, int id)
         : m_desk(desk), m_label(std::move(label)), m_sink(sink), m_id(id) {}
 
-    std::string text() const override { return m_text; }
-    void setText(const char* utf8) override;
+    int readText(char* buf, int size) override { return m_reader.read(m_text, buf, size); }
+    const char* shownText() const override { return m_reader.shown(); }
+    void writeText(const char* text) override;
     void invalidate() override {}
     void select(int from, int to) override;
     void setFocus() override;
 
     // What the user does: leaves the field holding `text`; the change notification fires.
     void type(std::string text);
+    const std::string& text() const { return m_text; }
 
 private:
     MemoryDesk& m_desk;
@@ -74,6 +75,5 @@ private:
     FieldSink* m_sink;
     int m_id;
     std::string m_text;
+    platform::Cp932Reader m_reader;
 };
-
-}  // namespace platform
