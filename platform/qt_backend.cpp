@@ -2,6 +2,7 @@
 
 #include <canberra.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -49,6 +50,19 @@ QtBackend::QtBackend() : m_sound(std::make_unique<Sound>()) {}
 QtBackend::~QtBackend() {
     while (m_waitDepth > 0) {
         waitCursor(-1);
+    }
+}
+
+void QtBackend::setCaption(const char* utf8) {
+    if (!m_mainWindow) {
+        return;
+    }
+    m_mainWindow->setWindowTitle(QString::fromUtf8(utf8));
+    // The caption is what a screen reader reads out, and Qt 6.4 does not tell it of a new
+    // window title.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(m_mainWindow, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
     }
 }
 

@@ -1,4 +1,5 @@
-// The system services of the real program on Qt: the trace goes to the logging category
+// The system services of the real program on Qt: the caption is the main window's title,
+// told to screen readers as its new name; the trace goes to the logging category
 // "xolvik.trace" (off unless QT_LOGGING_RULES turns it on, e.g. "xolvik.trace.debug=true"),
 // beeps are the desktop's sound theme's "bell" and "dialog-information" played through
 // libcanberra (the display's bell where that fails), the message box is a QMessageBox,
@@ -9,6 +10,8 @@
 
 #include "platform/backend.h"
 
+class QWidget;
+
 namespace platform {
 
 class QtBackend : public Backend {
@@ -16,6 +19,10 @@ public:
     QtBackend();
     ~QtBackend() override;
 
+    // The window whose title the caption is; none shows nothing.
+    void setMainWindow(QWidget* window) { m_mainWindow = window; }
+
+    void setCaption(const char* utf8) override;
     bool traceOn() const override;
     void trace(const char* text, int length) override;
     void beep(Beep kind) override;
@@ -29,6 +36,7 @@ private:
     struct Sound;
     std::unique_ptr<Sound> m_sound;
     int m_waitDepth = 0;
+    QWidget* m_mainWindow = nullptr;
 };
 
 }  // namespace platform

@@ -1,50 +1,37 @@
 #include "platform/qt_field.h"
 
-#include <algorithm>
-
 #include <QFocusEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace platform {
 
-QtField::QtField(QWidget* parent, int id, FieldHost* host)
-    : QLineEdit(parent), m_id(id), m_host(host) {
+QtField::QtField(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!m_writing && m_host) {
-            m_host->fieldChanged(m_id);
+        if (!m_writing) {
+            emit changed();
         }
     });
 }
 
-std::string QtField::text() const {
-    return QLineEdit::text().toStdString();
+int QtField::readText(char* buf, int size) {
+    return m_reader.read(text().toStdString(), buf, size);
 }
 
-void QtField::setText(const char* utf8) {
+void QtField::writeText(const char* utf8) {
     m_writing = true;
-    QLineEdit::setText(QString::fromUtf8(utf8));
+    setText(QString::fromUtf8(utf8));
     m_writing = false;
     // Every write notifies, inside the write, whether or not the text differs.
-    if (m_host) {
-        m_host->fieldChanged(m_id);
-    }
-}
-
-void QtField::invalidate() {
-    update();
+    emit changed();
 }
 
 void QtField::select(int from, int to) {
-    int length = static_cast<int>(QLineEdit::text().size());
+    int length = static_cast<int>(text().size());
     from = std::clamp(from, 0, length);
     to = std::clamp(to, from, length);
     setSelection(from, to - from);
-}
-
-void QtField::setAccessibleName(const char* utf8) {
-    QLineEdit::setAccessibleName(QString::fromUtf8(utf8));
 }
 
 void QtField::setFocus() {
@@ -55,39 +42,26 @@ void QtField::setFocus() {
 
 void QtField::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    // A popup (this field's context menu, the system menu) closing gives the focus back
+    // A popup (this field's context menu, the window menu) closing gives the focus back
     // without it having moved.
-    if (e->reason() != Qt::PopupFocusReason && m_host) {
-        m_host->fieldFocused(m_id);
+    if (e->reason() != Qt::PopupFocusReason) {
+        emit focused();
     }
 }
 
 void QtField::paintEvent(QPaintEvent* e) {
-    if (m_host) {
-        FieldColors colors = m_host->fieldColors(m_id);
+    QColor fill = m_background ? m_background(*this) : QColor();
+    {
         QPainter p(this);
-        p.fillRect(rect(), colors.fill);
-        if (colors.opaque && colors.textBack != colors.fill && !displayText().isEmpty()) {
-            // The cells behind the characters, as far as they are visible.
-            QStyleOptionFrame panel;
-            QLineEdit::initStyleOption(&panel);
-            QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-            r = r.marginsRemoved(textMargins());
-            int height = fontMetrics().height();
-            QRect text(r.x() + 2, r.y() + (r.height() - height + 1) / 2,
-                       fontMetrics().horizontalAdvance(displayText()), height);
-            p.fillRect(text.intersected(r), colors.textBack);
-        }
+        p.fillRect(rect(), fill.isValid() ? fill : palette().color(QPalette::Base));
     }
     QLineEdit::paintEvent(e);
 }
 
 void QtField::initStyleOption(QStyleOptionFrame* option) const {
     QLineEdit::initStyleOption(option);
-    // The background is painted in paintEvent from the host's colours.
-    if (m_host) {
-        option->palette.setBrush(QPalette::Base, Qt::transparent);
-    }
+    // The background is painted in paintEvent.
+    option->palette.setBrush(QPalette::Base, Qt::transparent);
 }
 
 }  // namespace platform

@@ -1,44 +1,40 @@
-// The Qt entry field: a QLineEdit that is a NativeField. It reports every change of its
-// text (typing, pasting, deleting, undo, an input method) and every focus change to its
-// host, and asks the host for its colours each time it paints.
+// The entry field of the window: a QLineEdit that is the cells' Field. It raises `changed`
+// for every change of its text (typing, pasting, deleting, undo, an input method, and every
+// write of the program, inside the write) and `focused` whenever it gains the focus other
+// than back from a popup. Its background comes from the window each time it paints.
 #pragma once
 
 #include <QColor>
 #include <QLineEdit>
+#include <functional>
 
-#include "platform/field.h"
+#include "engine/field.h"
+#include "platform/cp932.h"
 
 namespace platform {
 
-// The colours a field paints with: its background, and the colour behind its text when the
-// background mode is opaque.
-struct FieldColors {
-    QColor fill;
-    bool opaque;
-    QColor textBack;
-};
+class QtField : public QLineEdit, public Field {
+    Q_OBJECT
 
-class FieldHost : public FieldSink {
 public:
-    virtual FieldColors fieldColors(int id) = 0;
-};
+    // The colour to fill the field with; an invalid colour keeps the system's.
+    using Background = std::function<QColor(const QtField&)>;
 
-class QtField : public QLineEdit, public NativeField {
-public:
-    QtField(QWidget* parent, int id, FieldHost* host);
+    explicit QtField(QWidget* parent);
+    void setBackground(Background background) { m_background = std::move(background); }
 
-    int id() const { return m_id; }
-    // Stops all notifications, for a window being taken down.
-    void detachHost() { m_host = nullptr; }
-
-    // NativeField; these hide QLineEdit's members of the same names, which stay reachable
-    // qualified.
-    std::string text() const override;
-    void setText(const char* utf8) override;
-    void invalidate() override;
+    // Field
+    int readText(char* buf, int size) override;
+    const char* shownText() const override { return m_reader.shown(); }
+    void writeText(const char* text) override;
+    void invalidate() override { update(); }
     void select(int from, int to) override;
+    // Hides QWidget::setFocus, which stays reachable qualified.
     void setFocus() override;
-    void setAccessibleName(const char* utf8) override;
+
+signals:
+    void changed();
+    void focused();
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
@@ -46,9 +42,9 @@ protected:
     void initStyleOption(QStyleOptionFrame* option) const override;
 
 private:
-    int m_id;
-    FieldHost* m_host;
-    bool m_writing = false;  // inside setText, which notifies once itself
+    Background m_background;
+    Cp932Reader m_reader;
+    bool m_writing = false;  // inside writeText, which notifies once itself
 };
 
 }  // namespace platform

@@ -1,0 +1,5 @@
+#include "ui/about_dlg.h"
+
+CAboutDlg::CAboutDlg(QWidget* parent) : ClassicDialog(kAboutLayout, parent, Qt::Dialog) {
+    initDialog();
+}

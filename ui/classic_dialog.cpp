@@ -1,0 +1,249 @@
+#include "ui/classic_dialog.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "ui/app_icon.h"
+#include "ui/xolvik_app.h"
+
+namespace {
+
+// Faces that render the Japanese texts where the layout's face is missing, best first.
+const char* const kJapaneseFallbacks[] = {"IPAPGothic",         "IPAGothic",  "Noto Sans CJK JP",
+                                          "Source Han Sans JP", "VL PGothic", "TakaoPGothic"};
+
+// a * b / c rounded to the nearest integer, for a, b, c >= 0.
+int mulDiv(int a, int b, int c) {
+    return (a * b + c / 2) / c;
+}
+
+// A group box without a title: an etched frame whose top edge runs at half the font's height,
+// where its title would stand. Clicks go through to the dialog behind it.
+class GroupFrame : public QWidget {
+public:
+    explicit GroupFrame(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QStyleOptionFrame opt;
+        opt.initFrom(this);
+        opt.rect = rect().adjusted(0, fontMetrics().height() / 2, 0, 0);
+        opt.lineWidth = 1;
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken;
+        style()->drawPrimitive(QStyle::PE_FrameGroupBox, &opt, &p, this);
+    }
+};
+
+}  // namespace
+
+ClassicDialog::ClassicDialog(const DialogLayout& layout, QWidget* owner, Qt::WindowType kind)
+    : QDialog(owner, kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_helpId(layout.helpId) {
+    setWindowTitle(QString::fromUtf8(layout.caption));
+    QFont font = this->font();
+    QStringList families{QString::fromUtf8(layout.face)};
+    for (const char* f : kJapaneseFallbacks) {
+        families << QString::fromLatin1(f);
+    }
+    font.setFamilies(families);
+    font.setPointSize(layout.pointSize);
+    setFont(font);
+
+    // The dialog base units: the font's average character width and its height.
+    QFontMetrics fm = fontMetrics();
+    int letters = fm.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    int baseX = (letters / 26 + 1) / 2;
+    int baseY = fm.height();
+    auto px = [&](int x, int y, int cx, int cy) {
+        return QRect(mulDiv(x, baseX, 4), mulDiv(y, baseY, 8), mulDiv(cx, baseX, 4),
+                     mulDiv(cy, baseY, 8));
+    };
+    setFixedSize(px(0, 0, layout.cx, layout.cy).size());
+
+    for (const LayoutItem& item : layout.items) {
+        QRect r = px(item.x, item.y, item.cx, item.cy);
+        QWidget* w = nullptr;
+        switch (item.kind) {
+            case LayoutItem::Frame:
+                w = new GroupFrame(this);
+                break;
+            case LayoutItem::Field:
+                m_fields.push_back(new platform::QtField(this));
+                w = m_fields.back();
+                m_tabStops.push_back(w);
+                break;
+            case LayoutItem::Icon: {
+                // At the style's icon size, the control taking the icon's size.
+                int size = style()->pixelMetric(QStyle::PM_LargeIconSize);
+                auto* label = new QLabel(this);
+                label->setPixmap(appIconPixmap(size));
+                r.setSize(QSize(size, size));
+                w = label;
+                break;
+            }
+            case LayoutItem::Text: {
+                auto* label = new QLabel(this);
+                label->setTextFormat(Qt::PlainText);
+                label->setText(QString::fromUtf8(item.text));
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                label->setWordWrap(true);
+                w = label;
+                break;
+            }
+            case LayoutItem::Button: {
+                auto* button = new QPushButton(QString::fromUtf8(item.text), this);
+                button->setAutoDefault(false);
+                button->setDefault(true);
+                connect(button, &QPushButton::clicked, this, &QDialog::accept);
+                w = button;
+                m_tabStops.push_back(w);
+                break;
+            }
+        }
+        w->setGeometry(r);
+        w->installEventFilter(this);
+    }
+    for (size_t i = 1; i < m_tabStops.size(); ++i) {
+        QWidget::setTabOrder(m_tabStops[i - 1], m_tabStops[i]);
+    }
+    appendMenu(kCloseCommand, QStringLiteral("閉じる(&C)\tAlt+F4"));
+}
+
+void ClassicDialog::initDialog() {
+    if (OnInitDialog() && !m_tabStops.empty()) {
+        m_tabStops.front()->QWidget::setFocus(Qt::TabFocusReason);
+    }
+}
+
+bool ClassicDialog::PreTranslateMessage(QKeyEvent* e) {
+    bool shift = (e->modifiers() & Qt::ShiftModifier) || e->key() == Qt::Key_Backtab;
+    bool ctrl = e->modifiers() & Qt::ControlModifier;
+    switch (e->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            moveFocus(shift);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            accept();
+            return true;
+        case Qt::Key_Escape:
+            reject();
+            return true;
+        case Qt::Key_F1:
+            if (shift || ctrl) {
+                return false;
+            }
+            CXolvikApp::OnHelp(this, 0x20000 + m_helpId);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ClassicDialog::OnSysCommand(int command) {
+    if (command == kCloseCommand) {
+        reject();
+    }
+}
+
+void ClassicDialog::appendMenu(int command, const QString& text) {
+    m_menu.push_back({command, text});
+}
+
+void ClassicDialog::openWindowMenu(QPoint globalPos) {
+    QMenu menu(this);
+    for (const MenuEntry& entry : m_menu) {
+        if (entry.command == 0) {
+            menu.addSeparator();
+        } else {
+            menu.addAction(entry.text)->setData(entry.command);
+        }
+    }
+    // An entry chosen by mouse or key, or triggered by other means (accessibility).
+    QAction* chosen = nullptr;
+    connect(&menu, &QMenu::triggered, [&chosen](QAction* a) { chosen = a; });
+    if (QAction* result = menu.exec(globalPos)) {
+        chosen = result;
+    }
+    if (chosen) {
+        OnSysCommand(chosen->data().toInt());
+    }
+}
+
+bool ClassicDialog::keyPress(QKeyEvent* e) {
+    if (!(e->modifiers() & Qt::AltModifier)) {
+        return PreTranslateMessage(e);
+    }
+    // With Alt: Alt+F4 closes and Alt+Space opens the window menu; no other combination means
+    // anything here, and none types text.
+    if (e->key() == Qt::Key_F4) {
+        OnSysCommand(kCloseCommand);
+    } else if (e->key() == Qt::Key_Space) {
+        openWindowMenu(mapToGlobal(QPoint(0, 0)));
+    }
+    return true;
+}
+
+void ClassicDialog::moveFocus(bool backwards) {
+    std::vector<QWidget*> stops;
+    for (QWidget* w : m_tabStops) {
+        if (w->isEnabled()) {
+            stops.push_back(w);
+        }
+    }
+    if (stops.empty()) {
+        return;
+    }
+    int n = static_cast<int>(stops.size());
+    int at = -1;
+    for (int i = 0; i < n; ++i) {
+        if (stops[i] == focusWidget()) {
+            at = i;
+        }
+    }
+    int next = at < 0 ? (backwards ? n - 1 : 0) : (at + (backwards ? n - 1 : 1)) % n;
+    stops[next]->QWidget::setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
+
+bool ClassicDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched != this &&
+        keyPress(static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ClassicDialog::keyPressEvent(QKeyEvent* e) {
+    // Keys meant for the window itself (no control has the focus) get the same treatment as a
+    // control's; keys a control passed on stop here, so QDialog's own Enter and Escape
+    // handling never runs.
+    if (!focusWidget()) {
+        keyPress(e);
+    }
+    e->accept();
+}
+
+void ClassicDialog::closeEvent(QCloseEvent* e) {
+    // The window manager's close button: the Close command, which ends the dialog or not.
+    e->ignore();
+    OnSysCommand(kCloseCommand);
+}
+
+void ClassicDialog::contextMenuEvent(QContextMenuEvent* e) {
+    // Reached only from the window's background: fields keep their own context menus.
+    openWindowMenu(e->reason() == QContextMenuEvent::Mouse ? e->globalPos()
+                                                           : mapToGlobal(QPoint(0, 0)));
+}

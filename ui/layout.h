@@ -1,0 +1,28 @@
+// The two windows' layouts as data, in dialog units: x and y in quarters of the dialog font's
+// average character width and eighths of its height. The window converts them with that
+// font's base units (dialog_units.h), so the grid keeps its proportions at any font.
+#pragma once
+
+#include <span>
+
+struct LayoutItem {
+    enum Kind { Frame, Field, Icon, Text, Button };
+    Kind kind;
+    int x, y, cx, cy;
+    const char* text;  // Text and Button only
+};
+
+struct DialogLayout {
+    int helpId;           // help context is 0x20000 plus this number
+    const char* caption;  // the title until the program sets one
+    int cx, cy;           // the client area; the window cannot be resized
+    const char* face;     // the dialog font, at `pointSize`
+    int pointSize;
+    std::span<const LayoutItem> items;  // in tab order
+};
+
+// The grid: nine frames, each followed by its nine fields row by row, so that field k
+// (counted over the Field items) is place k % 9 of box k / 9.
+extern const DialogLayout kMainLayout;
+// The About box: the icon, two lines of text and the OK button.
+extern const DialogLayout kAboutLayout;

@@ -1,0 +1,73 @@
+#include "ui/xolvik_app.h"
+
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <cstdlib>
+#include <cstring>
+
+#include "ui/xolvik_dlg.h"
+
+bool hasDisplay(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool styleChosen(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "-style", 6) == 0 || std::strncmp(argv[i], "--style", 7) == 0) {
+            return true;
+        }
+    }
+    const char* value = std::getenv("QT_STYLE_OVERRIDE");
+    return value && *value;
+}
+
+CXolvikApp::CXolvikApp(int& argc, char** argv, bool styleChosen) : QApplication(argc, argv) {
+    // What the desktop knows the program by: its version, and its launcher, by which a
+    // Wayland desktop matches the window to the launcher's name and icon.
+    setApplicationVersion(QStringLiteral(XOLVIK_VERSION));
+    setDesktopFileName(QStringLiteral(XOLVIK_APP_ID));
+    if (!styleChosen) {
+        if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+            setStyle(classic);
+        }
+    }
+    platform::installBackend(&m_backend);
+}
+
+CXolvikApp::~CXolvikApp() {
+    platform::installBackend(nullptr);
+}
+
+bool CXolvikApp::InitInstance() {
+    // Settings would live under this name; nothing is ever stored.
+    setOrganizationName(
+        QStringLiteral("アプリケーション ウィザードで生成されたローカル アプリケーション"));
+    CXolvikDlg dlg;
+    m_backend.setMainWindow(&dlg);
+    dlg.exec();
+    m_backend.setMainWindow(nullptr);
+    // The window has closed: end the program instead of running an event loop.
+    return false;
+}
+
+void CXolvikApp::OnHelp(QWidget* owner, int context) {
+    const QString name = QStringLiteral("Xolvik");
+    QMessageBox box(QMessageBox::Information, name,
+                    QStringLiteral("%1 にはヘルプ ファイルがありません。\n"
+                                   "There is no help file for %1 (help context 0x%2).")
+                        .arg(name)
+                        .arg(context, 5, 16, QLatin1Char('0')),
+                    QMessageBox::Ok, owner);
+    box.exec();
+}

@@ -1,0 +1,33 @@
+// The application: starts the toolkit with the program's look and services, shows the main
+// window modally and ends the program when it closes.
+#pragma once
+
+#include <QApplication>
+
+#include "platform/qt_backend.h"
+
+class CXolvikApp : public QApplication {
+public:
+    // Qt takes its own options (-platform, -style...) out of argc and argv. The controls keep
+    // the classic, unthemed look unless `styleChosen`.
+    CXolvikApp(int& argc, char** argv, bool styleChosen);
+    ~CXolvikApp() override;
+
+    // Shows the main window modally; false, so that the program ends once it has closed.
+    bool InitInstance();
+
+    // F1 in a window: there is no help file, so the user is told so over `owner`, naming the
+    // help context asked for.
+    static void OnHelp(QWidget* owner, int context);
+
+    platform::QtBackend& backend() { return m_backend; }
+
+private:
+    platform::QtBackend m_backend;
+};
+
+// Whether the toolkit can reach a display: a platform named on the command line or in
+// QT_QPA_PLATFORM, or an X or Wayland display in the environment.
+bool hasDisplay(int argc, char** argv);
+// Whether the user chose a widget style (-style on the command line or QT_STYLE_OVERRIDE).
+bool styleChosen(int argc, char** argv);

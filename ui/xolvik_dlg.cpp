@@ -1,0 +1,115 @@
+#include "ui/xolvik_dlg.h"
+
+#include <QKeyEvent>
+#include <cstdio>
+
+#include "ui/about_dlg.h"
+#include "ui/app_icon.h"
+
+CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt::Window) {
+    m_board.m_curRow = 0;
+    m_board.m_curCol = 0;
+    m_hIcon = appIcon();
+    m_clrErr = QColor(255, 100, 100);
+    m_clrCalc = QColor(100, 100, 255);
+    for (int k = 0; k < 81; ++k) {
+        platform::QtField* field = fields()[k];
+        m_edit[k] = field;
+        int row = rowOfField(k);
+        int col = colOfField(k);
+        connect(field, &platform::QtField::changed, this,
+                [this, row, col] { m_board.chgCel(row, col); });
+        connect(field, &platform::QtField::focused, this,
+                [this, row, col] { m_board.dispCel(row, col); });
+        field->setBackground([this](const platform::QtField& f) { return OnCtlColor(f); });
+    }
+    initDialog();
+}
+
+bool CXolvikDlg::OnInitDialog() {
+    ClassicDialog::OnInitDialog();
+    appendMenu(0);
+    appendMenu(IDM_ABOUTBOX, QStringLiteral("バージョン情報 Xolvik(&A)..."));
+    setWindowIcon(m_hIcon);
+
+    Field* fields[81];
+    for (int k = 0; k < 81; ++k) {
+        fields[k] = m_edit[k];
+    }
+    m_board.initBoard(fields);
+
+    // A screen reader names each field by its cell.
+    for (int k = 0; k < 81; ++k) {
+        m_edit[k]->setAccessibleName(
+            QStringLiteral("Row %1, column %2").arg(rowOfField(k) + 1).arg(colOfField(k) + 1));
+    }
+    return true;
+}
+
+void CXolvikDlg::OnSysCommand(int command) {
+    if ((command & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg dlgAbout(this);
+        dlgAbout.exec();
+    } else {
+        ClassicDialog::OnSysCommand(command);
+    }
+}
+
+QColor CXolvikDlg::OnCtlColor(const platform::QtField& field) const {
+    const Field* edit = &field;
+    for (const auto& line : m_board.m_cel) {
+        for (const Cel& cel : line) {
+            if (cel.edit != edit) {
+                continue;
+            }
+            if (cel.stat == STAT_ERR) {
+                return m_clrErr;
+            }
+            if (cel.stat == STAT_CALC) {
+                return m_clrCalc;
+            }
+            return {};
+        }
+    }
+    return {};
+}
+
+bool CXolvikDlg::PreTranslateMessage(QKeyEvent* e) {
+    int& row = m_board.m_curRow;
+    int& col = m_board.m_curCol;
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            // The window has no buttons to press and never closes on these keys: the focused
+            // field gets them.
+            return false;
+        case Qt::Key_Left:
+            if (col > 0) {
+                --col;
+            }
+            break;
+        case Qt::Key_Up:
+            if (row > 0) {
+                --row;
+            }
+            break;
+        case Qt::Key_Right:
+            if (col < 8) {
+                ++col;
+            }
+            break;
+        case Qt::Key_Down:
+            if (row < 8) {
+                ++row;
+            }
+            break;
+        default:
+            return ClassicDialog::PreTranslateMessage(e);
+    }
+    Field* edit = m_board.m_cel[row][col].edit;
+    edit->setFocus();
+    edit->select(0, 10);
+    // The key still goes to the field it was meant for.
+    return false;
+}
