@@ -13,24 +13,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "fields_by_place.h"
-#include "platform/qt_backend.h"
-#include "platform/qt_dialog.h"
-#include "platform/qt_gdi.h"
-#include "ui/resource.h"
-#include "ui/xolvik_app.h"
-#include "ui/xolvik_dlg.h"
+#include "ui/app_icon.h"
+#include "ui/layout.h"
+#include "window_fixture.h"
 
 namespace {
 
-struct Cell {
-    int row;  // 1-based
-    int col;
-};
-
 // The icon's image as the program shows it, in plain 32-bit colour.
 QImage iconImage() {
-    return platform::iconPixmap(platform::findIcon(IDR_MAINFRAME), 16)
+    return appIconPixmap(16)
         .toImage()
         .convertToFormat(QImage::Format_ARGB32);
 }
@@ -57,33 +48,25 @@ private slots:
     void fieldsPaintedWhole();
 
 private:
-    QWidget* window() const { return platform::nativeWindow(*m_dlg); }
-    QLineEdit* field(Cell c) const { return m_fields[c.row - 1][c.col - 1]; }
+    QWidget* window() const { return m_fx.window(); }
+    QLineEdit* field(Cell c) const { return m_fx.field(c); }
     void type(Cell c, const QString& keys);
 
-    platform::QtBackend m_backend;
-    std::unique_ptr<CXolvikDlg> m_dlg;
-    QLineEdit* m_fields[9][9] = {};
+    WindowFixture m_fx;
 };
 
 void DesktopTest::initTestCase() {
-    platform::setResources(&g_resources);
-    platform::installBackend(&m_backend);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    m_fx.initTestCase();
 }
 
+// The fields are found by where they stand, so that a name is checked against the place a
+// sighted user sees.
 void DesktopTest::init() {
-    m_dlg = std::make_unique<CXolvikDlg>();
-    QVERIFY(m_dlg->Create(IDD_XOLVIK_DIALOG));
-    QVERIFY(QTest::qWaitForWindowActive(window()));
-    // The fields by where they stand, so that a name is checked against the place a
-    // sighted user sees, not against a control number.
-    QVERIFY(fieldsByPlace(window(), m_fields));
+    m_fx.open();
 }
 
 void DesktopTest::cleanup() {
-    m_dlg.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_fx.close();
 }
 
 void DesktopTest::type(Cell c, const QString& keys) {
@@ -208,24 +191,22 @@ void DesktopTest::captionsAndFocusAreReadable() {
 
 // Every field stands where the template puts it, as a share of the window's size.
 void DesktopTest::proportionsKept() {
-    const platform::DlgTemplate* tmpl = platform::findDialog(IDD_XOLVIK_DIALOG);
-    QVERIFY(tmpl);
+    const DialogLayout& layout = kMainLayout;
     QSize size = window()->size();
     int fields = 0;
-    for (const platform::DlgItemTemplate& item : tmpl->items) {
-        if (item.cls != platform::CtlClass::Edit) {
+    for (const LayoutItem& item : layout.items) {
+        if (item.kind != LayoutItem::Field) {
             continue;
         }
-        ++fields;
-        QRect at = platform::nativeControl(*m_dlg, item.id)->geometry();
+        QRect at = m_fx.window()->m_edit[fields++]->geometry();
         auto near = [](int px, int dlu, int pxWhole, int dluWhole) {
             return std::abs(px * dluWhole - dlu * pxWhole) <= pxWhole;  // within a pixel
         };
-        QVERIFY2(near(at.x(), item.x, size.width(), tmpl->cx) &&
-                     near(at.y(), item.y, size.height(), tmpl->cy) &&
-                     near(at.width(), item.cx, size.width(), tmpl->cx) &&
-                     near(at.height(), item.cy, size.height(), tmpl->cy),
-                 qPrintable(QString::number(item.id)));
+        QVERIFY2(near(at.x(), item.x, size.width(), layout.cx) &&
+                     near(at.y(), item.y, size.height(), layout.cy) &&
+                     near(at.width(), item.cx, size.width(), layout.cx) &&
+                     near(at.height(), item.cy, size.height(), layout.cy),
+                 qPrintable(QString::number(fields)));
     }
     QCOMPARE(fields, 81);
 

@@ -7,18 +7,10 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLoggingCategory>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
-#include <algorithm>
-#include <memory>
 
-#include "fields_by_place.h"
-#include "platform/qt_backend.h"
-#include "platform/qt_dialog.h"
-#include "ui/resource.h"
-#include "ui/xolvik_app.h"
-#include "ui/xolvik_dlg.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -51,45 +43,35 @@ private slots:
     void hostileText();
 
 private:
-    QWidget* window() const { return platform::nativeWindow(*m_dlg); }
-    QLineEdit* field(int row, int col) const { return m_fields[row - 1][col - 1]; }
-    const Cel& cel(int row, int col) const { return m_dlg->m_board.m_cel[row - 1][col - 1]; }
-    // Runs the steps, separated by " | ": "click R C", "keys K K ..." (a character, or BS,
-    // Del, Right, C-A), "paste TEXT" (through the clipboard and Ctrl+V), "im TEXT" (committed
+    QWidget* window() const { return m_fx.window(); }
+    QLineEdit* field(int row, int col) const { return m_fx.field({row, col}); }
+    const Cel& cel(int row, int col) const { return m_fx.cel({row, col}); }
+    // Runs the steps, separated by " | ": "click R C", "keys K K ..." (WindowFixture::keys),
+    // "paste TEXT" (through the clipboard and Ctrl+V), "im TEXT" (committed
     // by the input method). TEXT may be LONG, the 10000-character paste.
     void run(const QString& steps);
 
-    platform::QtBackend m_backend;
-    std::unique_ptr<CXolvikDlg> m_dlg;
-    QLineEdit* m_fields[9][9] = {};
+    WindowFixture m_fx;
 };
 
 void HostileTextTest::initTestCase() {
-    platform::setResources(&g_resources);
-    platform::installBackend(&m_backend);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    m_fx.initTestCase();
     QLoggingCategory::setFilterRules(QStringLiteral("xolvik.trace.debug=true"));
     g_previousHandler = qInstallMessageHandler(collectTrace);
 }
 
 void HostileTextTest::cleanupTestCase() {
     qInstallMessageHandler(g_previousHandler);
-    platform::installBackend(nullptr);
+    m_fx.cleanupTestCase();
 }
 
 void HostileTextTest::init() {
-    m_dlg = std::make_unique<CXolvikDlg>();
-    QVERIFY(m_dlg->Create(IDD_XOLVIK_DIALOG));
-    QVERIFY(QTest::qWaitForWindowActive(window()));
-    QVERIFY(fieldsByPlace(window(), m_fields));
+    m_fx.open();
     g_trace.clear();
 }
 
 void HostileTextTest::cleanup() {
-    m_dlg.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!QApplication::overrideCursor());
-    QCOMPARE(m_backend.waitDepth(), 0);
+    m_fx.close();
 }
 
 void HostileTextTest::run(const QString& steps) {
@@ -111,23 +93,7 @@ void HostileTextTest::run(const QString& steps) {
             commit.setCommitString(text);
             QCoreApplication::sendEvent(target, &commit);
         } else if (verb == QLatin1String("keys")) {
-            for (const QString& key : rest.split(' ')) {
-                target = QApplication::focusWidget();
-                if (key == QLatin1String("BS")) {
-                    QTest::keyClick(target, Qt::Key_Backspace);
-                } else if (key == QLatin1String("Del")) {
-                    QTest::keyClick(target, Qt::Key_Delete);
-                } else if (key == QLatin1String("Right")) {
-                    QTest::keyClick(target, Qt::Key_Right);
-                } else if (key == QLatin1String("Home")) {
-                    QTest::keyClick(target, Qt::Key_Home);
-                } else if (key == QLatin1String("C-A")) {
-                    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-                } else {
-                    QVERIFY2(key.size() == 1, qPrintable("unknown key " + key));
-                    QTest::keyClick(target, key[0].toLatin1());
-                }
-            }
+            WindowFixture::keys(rest);
         } else {
             QFAIL(qPrintable("unknown step " + step));
         }

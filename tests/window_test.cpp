@@ -2,68 +2,24 @@
 // gives them, the captions, the cell colours as painted, the system menu and help.
 #include <QApplication>
 #include <QClipboard>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
-#include <functional>
 #include <map>
-#include <memory>
 
-#include "fields_by_place.h"
-#include "platform/qt_backend.h"
-#include "platform/qt_dialog.h"
 #include "ui/about_dlg.h"
-#include "ui/resource.h"
-#include "ui/xolvik_app.h"
-#include "ui/xolvik_dlg.h"
-
-using platform::nativeWindow;
+#include "ui/app_icon.h"
+#include "window_fixture.h"
 
 namespace {
 
-struct Cell {
-    int row;  // 1-based, as in the captions
-    int col;
-};
-
 QString emptyCaption(Cell c) {
     return QStringLiteral("Xolvik [%1,%2]=123456789").arg(c.row).arg(c.col);
-}
-
-// Runs `f` on the next modal window or popup other than `except` that opens, polling from the
-// event loop (a modal loop runs meanwhile); gives up after two seconds.
-void whenOpened(QWidget* except, std::function<void(QWidget*)> f) {
-    auto* timer = new QTimer;
-    auto* waited = new int(0);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget* w = QApplication::activePopupWidget();
-        if (!w) {
-            w = QApplication::activeModalWidget();
-        }
-        if ((w && w != except && w->isVisible()) || ++*waited > 200) {
-            timer->stop();
-            timer->deleteLater();
-            delete waited;
-            if (w && w != except) {
-                f(w);
-            }
-            // A failed check must not leave a modal loop waiting for a user.
-            while (QTest::currentTestFailed() &&
-                   (QApplication::activePopupWidget() || QApplication::activeModalWidget())) {
-                QWidget* open = QApplication::activePopupWidget();
-                (open ? open : QApplication::activeModalWidget())->close();
-                QCoreApplication::processEvents();
-            }
-        }
-    });
-    timer->start(10);
 }
 
 }  // namespace
@@ -74,9 +30,10 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { m_fx.initTestCase(); }
+    void cleanupTestCase() { m_fx.cleanupTestCase(); }
+    void init() { m_fx.open(); }
+    void cleanup() { m_fx.close(); }
 
     void typing_data();
     void typing();
@@ -99,98 +56,18 @@ private slots:
     void closeEndsTheModalLoop_data();
     void closeEndsTheModalLoop();
     void layoutInDialogUnits();
-    void minimisedWindowShowsTheIcon();
+    void windowPublishesItsIcon();
 
 private:
-    QWidget* window() const { return nativeWindow(*m_dlg); }
-    QString caption() const { return window()->windowTitle(); }
-    QLineEdit* field(Cell c) const { return m_fields[c.row - 1][c.col - 1]; }
-    void click(Cell c) { QTest::mouseClick(field(c), Qt::LeftButton); }
-    // Keys, separated by spaces, each to the field that has the focus at that moment: one
-    // character types it; Left, Right, Up, Down, Tab, Backtab, Enter, Escape, BS, Del, Home, End,
-    // F1, F4, Space name keys; S-, C-, A- prefixes add Shift, Ctrl, Alt; IM:TEXT commits
-    // TEXT through the input method.
-    void keys(const QString& sequence);
-    void findFields();
+    CXolvikDlg* window() const { return m_fx.window(); }
+    QString caption() const { return m_fx.caption(); }
+    QLineEdit* field(Cell c) const { return m_fx.field(c); }
+    void click(Cell c) { m_fx.click(c); }
+    void keys(const QString& sequence) { WindowFixture::keys(sequence); }
     static QColor paintedColour(QWidget* w);
 
-    platform::QtBackend m_backend;
-    std::unique_ptr<CXolvikDlg> m_dlg;
-    QLineEdit* m_fields[9][9] = {};
+    WindowFixture m_fx;
 };
-
-void WindowTest::initTestCase() {
-    // The application object of the program serves F1; the program's resources and services.
-    QCOMPARE(platform::AfxGetApp(), &theApp);
-    platform::setResources(&g_resources);
-    platform::installBackend(&m_backend);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-}
-
-void WindowTest::init() {
-    m_dlg = std::make_unique<CXolvikDlg>();
-    QVERIFY(m_dlg->Create(IDD_XOLVIK_DIALOG));
-    QVERIFY(QTest::qWaitForWindowActive(window()));
-    findFields();
-    // The dialog manager focuses the first field in tab order, whose caption shows.
-    QCOMPARE(QApplication::focusWidget(), field({1, 1}));
-    QCOMPARE(caption(), emptyCaption({1, 1}));
-}
-
-void WindowTest::cleanup() {
-    m_dlg.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className()));
-    }
-    QVERIFY(!QApplication::overrideCursor());  // the wait cursor came off as often as on
-    QCOMPARE(m_backend.waitDepth(), 0);
-}
-
-// The fields by where they stand: the k-th from the top and from the left is the cell of
-// that row and column. This knows nothing of control numbers.
-void WindowTest::findFields() {
-    QVERIFY(fieldsByPlace(window(), m_fields));
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 1; c < 9; ++c) {
-            QVERIFY(m_fields[r][c - 1]->x() < m_fields[r][c]->x());
-        }
-    }
-}
-
-void WindowTest::keys(const QString& sequence) {
-    static const std::map<QString, Qt::Key> named{
-        {"Left", Qt::Key_Left},    {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},
-        {"Down", Qt::Key_Down},    {"Tab", Qt::Key_Tab},       {"Backtab", Qt::Key_Backtab},
-        {"Enter", Qt::Key_Return}, {"Escape", Qt::Key_Escape}, {"BS", Qt::Key_Backspace},
-        {"Del", Qt::Key_Delete},   {"Home", Qt::Key_Home},     {"End", Qt::Key_End},
-        {"F1", Qt::Key_F1},        {"F4", Qt::Key_F4},         {"Space", Qt::Key_Space},
-    };
-    for (QString key : sequence.split(' ', Qt::SkipEmptyParts)) {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY2(target, qPrintable("no focus before " + key));
-        Qt::KeyboardModifiers modifiers;
-        while (key.size() > 2 && key[1] == '-' && QStringLiteral("SCA").contains(key[0])) {
-            modifiers |= key[0] == 'S'   ? Qt::ShiftModifier
-                         : key[0] == 'C' ? Qt::ControlModifier
-                                         : Qt::AltModifier;
-            key = key.mid(2);
-        }
-        if (key == "Backtab") {
-            modifiers |= Qt::ShiftModifier;
-        }
-        if (key.startsWith("IM:")) {
-            QInputMethodEvent commit;
-            commit.setCommitString(key.mid(3));
-            QCoreApplication::sendEvent(target, &commit);
-        } else if (key.size() == 1) {
-            QTest::keyClick(target, key[0].toLatin1(), modifiers);
-        } else {
-            QVERIFY2(named.count(key), qPrintable("unknown key " + key));
-            QTest::keyClick(target, named.at(key), modifiers);
-        }
-    }
-}
 
 // The colour most of the widget's pixels have: a field's background, whatever its frame,
 // text, caret and selection cover.
@@ -342,8 +219,8 @@ void WindowTest::navigation() {
     this->keys(keys);
     QCOMPARE(QApplication::focusWidget(), field(end));
     QCOMPARE(caption(), emptyCaption(end));
-    QCOMPARE(m_dlg->m_board.m_curRow, end.row - 1);
-    QCOMPARE(m_dlg->m_board.m_curCol, end.col - 1);
+    QCOMPARE(window()->m_board.m_curRow, end.row - 1);
+    QCOMPARE(window()->m_board.m_curCol, end.col - 1);
 }
 
 // The arrow key itself is still delivered to the field it was pressed in: its caret moves.
@@ -530,7 +407,7 @@ void WindowTest::help() {
         keys(key);
     };
     if (inAbout) {
-        CAboutDlg about;
+        CAboutDlg about(window());
         QTimer::singleShot(0, [&] {
             whenOpened(window(), [&](QWidget* w) {
                 pressHelp(w);
@@ -538,7 +415,7 @@ void WindowTest::help() {
                 QTest::keyClick(w->findChild<QPushButton*>(), Qt::Key_Escape);
             });
         });
-        about.DoModal();
+        about.exec();
     } else {
         pressHelp(window());
     }
@@ -563,8 +440,9 @@ void WindowTest::closeEndsTheModalLoop_data() {
 void WindowTest::closeEndsTheModalLoop() {
     QFETCH(QString, how);
 
-    m_dlg->DestroyWindow();
+    m_fx.close();
     CXolvikDlg dlg;
+    m_fx.backend.setMainWindow(&dlg);
     QTimer::singleShot(0, [&] {
         whenOpened(nullptr, [&](QWidget* w) {
             QVERIFY(QTest::qWaitForWindowActive(w));
@@ -580,9 +458,9 @@ void WindowTest::closeEndsTheModalLoop() {
             }
         });
     });
-    QCOMPARE(dlg.DoModal(), platform::INT_PTR(platform::IDCANCEL));
-    QVERIFY(!nativeWindow(dlg));
-    QVERIFY(!dlg.m_edit[0].native());  // the fields are unbound with the window
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+    QVERIFY(!dlg.isVisible());
+    m_fx.open();  // for cleanup
 }
 
 // ---- layout and painting
@@ -606,20 +484,14 @@ void WindowTest::layoutInDialogUnits() {
     QCOMPARE(window()->windowTitle().left(6), QStringLiteral("Xolvik"));
 }
 
-// Minimised, the window paints its icon in the middle of the client area.
-void WindowTest::minimisedWindowShowsTheIcon() {
-    QWidget* w = window();
-    w->setWindowState(Qt::WindowMinimized);
-    QPixmap pixmap(w->size());
-    w->render(&pixmap, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    QImage image = pixmap.toImage();
-    int x = (w->width() - 32 + 1) / 2;
-    int y = (w->height() - 32 + 1) / 2;
-    const QColor border(0x00, 0x00, 0x80);  // the icon's frame
-    QCOMPARE(image.pixelColor(x, y), border);
-    QCOMPARE(image.pixelColor(x + 31, y + 31), border);
-    QCOMPARE(image.pixelColor(x - 1, y), w->palette().color(QPalette::Window));
-    w->setWindowState(Qt::WindowNoState);
+// The window publishes the program's icon at the small and the standard size; the window
+// manager shows it, minimised too.
+void WindowTest::windowPublishesItsIcon() {
+    QIcon icon = window()->windowIcon();
+    QList<QSize> sizes = icon.availableSizes();
+    QVERIFY(sizes.contains(QSize(16, 16)));
+    QVERIFY(sizes.contains(QSize(32, 32)));
+    QCOMPARE(icon.pixmap(16).toImage(), appIconPixmap(16).toImage());
 }
 
 QTEST_MAIN(WindowTest)

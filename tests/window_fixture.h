@@ -1,0 +1,55 @@
+// One main window for a Qt test, as the program opens it: its services and look, the window
+// shown and active, its 81 fields found by where they stand (so a test checks what a user
+// sees, not a numbering), and keys given as a user gives them.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/qt_backend.h"
+#include "ui/xolvik_dlg.h"
+
+struct Cell {
+    int row;  // 1-based, as in the captions
+    int col;
+};
+
+class WindowFixture {
+public:
+    // Once per test program: the program's services and its classic look.
+    void initTestCase();
+    void cleanupTestCase();
+    // Opens a fresh window; the first field has the focus and its caption shows.
+    void open();
+    // Closes it; checks that no window stayed open and the wait cursor came off.
+    void close();
+
+    CXolvikDlg* window() const { return m_dlg.get(); }
+    QLineEdit* field(Cell c) const { return m_fields[c.row - 1][c.col - 1]; }
+    const Cel& cel(Cell c) const { return m_dlg->m_board.m_cel[c.row - 1][c.col - 1]; }
+    QString caption() const { return m_dlg->windowTitle(); }
+    void click(Cell c) const;
+
+    // Keys, separated by spaces, each to the field that has the focus at that moment: one
+    // character types it; Left, Right, Up, Down, Tab, Backtab, Enter, Escape, BS, Del, Home,
+    // End, F1, F4, Space, Menu name keys; S-, C-, A- prefixes add Shift, Ctrl, Alt; IM:TEXT
+    // commits TEXT through the input method.
+    static void keys(const QString& sequence);
+
+    platform::QtBackend backend;
+
+private:
+    std::unique_ptr<CXolvikDlg> m_dlg;
+    QLineEdit* m_fields[9][9] = {};
+};
+
+// Runs `f` on the next modal window or popup other than `except` that opens, polling from the
+// event loop (a modal loop runs meanwhile); gives up after two seconds. A failed check inside
+// closes whatever it left open.
+void whenOpened(QWidget* except, std::function<void(QWidget*)> f);
+
+// Fills fields[row][col] (0-based) from the window's line edits by where they stand; false
+// unless there are 81.
+bool fieldsByPlace(QWidget* window, QLineEdit* (&fields)[9][9]);
