@@ -15,9 +15,11 @@ DEPS := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev cl
 # ImageMagick.
 DEPS += qt6-base-dev libcanberra-dev pkgconf fonts-ipafont-gothic xvfb xdotool imagemagick xclip
 # Installing: the validators of the launcher and the metainfo, dpkg-shlibdeps for the
-# package's dependencies, Qt's SVG renderer for the check of the scalable icon, and a session
-# bus with the accessibility bus and its Python client for the screen-reader check.
-DEPS += desktop-file-utils appstream dpkg-dev qt6-svg-dev dbus-daemon at-spi2-core python3-pyatspi
+# package's dependencies, lintian for the package itself, Qt's SVG renderer for the check of
+# the scalable icon, and a session bus with the accessibility bus and its Python client for
+# the screen-reader check.
+DEPS += desktop-file-utils appstream dpkg-dev lintian qt6-svg-dev dbus-daemon at-spi2-core \
+        python3-pyatspi
 # The start-up measurement of `make bench`: /usr/bin/time.
 DEPS += time
 
@@ -99,7 +101,8 @@ bench: deps $(BENCH_BUILD)/build.ninja
 	bench/startup.sh $(BENCH_BUILD)/ui/xolvik $(BENCH_BUILD)/bench/xolvik-bare-dialog \
 	  $(BENCH_BUILD)/bench/plugins
 
-# The program, its launcher, icons and metainfo under PREFIX (default /usr/local).
+# The program (in games/), its launcher, icons, metainfo, manual page, copyright and changelog
+# under PREFIX (default /usr/local).
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
