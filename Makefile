@@ -23,7 +23,7 @@ DEPS += desktop-file-utils appstream dpkg-dev lintian qt6-svg-dev dbus-daemon at
 # The start-up measurement of `make bench`: /usr/bin/time.
 DEPS += time
 
-.PHONY: all deps build build-asan build-fuzz run test bench endurance fuzz install package clean format
+.PHONY: all deps build build-asan build-fuzz run test bench endurance fuzz install uninstall package clean format
 
 all: build
 
@@ -102,9 +102,15 @@ bench: deps $(BENCH_BUILD)/build.ninja
 	  $(BENCH_BUILD)/bench/plugins
 
 # The program (in games/), its launcher, icons, metainfo, manual page, copyright and changelog
-# under PREFIX (default /usr/local).
+# under PREFIX (default /usr/local). What it put there is noted in $(INSTALL_RECORD), which
+# `make uninstall` reads to take it all away again, with the directories it made.
+INSTALL_RECORD = $(BUILD)/install-record.txt
+
 install: build
-	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+	desktop/install.sh "$(BUILD)" "$(INSTALL_RECORD)" "$(PREFIX)"
+
+uninstall:
+	desktop/uninstall.sh "$(INSTALL_RECORD)"
 
 # The Debian package: $(BUILD)/xolvik_VERSION_ARCH.deb, for apt-get install ./FILE.
 package: build
