@@ -15,13 +15,15 @@ DEPS := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev cl
 # ImageMagick.
 DEPS += qt6-base-dev libcanberra-dev pkgconf fonts-ipafont-gothic xvfb xdotool imagemagick xclip
 # Installing: the validators of the launcher and the metainfo, dpkg-shlibdeps for the
-# package's dependencies, Qt's SVG renderer for the check of the scalable icon, and a session
-# bus with the accessibility bus and its Python client for the screen-reader check.
-DEPS += desktop-file-utils appstream dpkg-dev qt6-svg-dev dbus-daemon at-spi2-core python3-pyatspi
+# package's dependencies, lintian for the package itself, Qt's SVG renderer for the check of
+# the scalable icon, and a session bus with the accessibility bus and its Python client for
+# the screen-reader check.
+DEPS += desktop-file-utils appstream dpkg-dev lintian qt6-svg-dev dbus-daemon at-spi2-core \
+        python3-pyatspi
 # The start-up measurement of `make bench`: /usr/bin/time.
 DEPS += time
 
-.PHONY: all deps build build-asan build-fuzz run test bench endurance fuzz install package clean format
+.PHONY: all deps build build-asan build-fuzz run test bench endurance fuzz install uninstall package clean format
 
 all: build
 
@@ -99,9 +101,16 @@ bench: deps $(BENCH_BUILD)/build.ninja
 	bench/startup.sh $(BENCH_BUILD)/ui/xolvik $(BENCH_BUILD)/bench/xolvik-bare-dialog \
 	  $(BENCH_BUILD)/bench/plugins
 
-# The program, its launcher, icons and metainfo under PREFIX (default /usr/local).
+# The program (in games/), its launcher, icons, metainfo, manual page, copyright and changelog
+# under PREFIX (default /usr/local). What it put there is noted in $(INSTALL_RECORD), which
+# `make uninstall` reads to take it all away again, with the directories it made.
+INSTALL_RECORD = $(BUILD)/install-record.txt
+
 install: build
-	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+	desktop/install.sh "$(BUILD)" "$(INSTALL_RECORD)" "$(PREFIX)"
+
+uninstall:
+	desktop/uninstall.sh "$(INSTALL_RECORD)"
 
 # The Debian package: $(BUILD)/xolvik_VERSION_ARCH.deb, for apt-get install ./FILE.
 package: build

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Checks an installed tree as the desktop would use it: the launcher's command and icon are
-# there, the binary finds its libraries, and the command started from the launcher keeps
+# Checks an installed tree as the desktop would use it: the program the launcher names and the
+# icon are there, the binary finds its libraries, and the command started from the launcher keeps
 # running (a modal window) until it is stopped.
 # Usage: check-installed.sh PREFIX APP_ID
 set -u
@@ -9,14 +9,21 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 launcher=$prefix/share/applications/$id.desktop
 [ -f "$launcher" ] || fail "no launcher $launcher"
-command=$(sed -n 's/^Exec=//p' "$launcher")
-program=${command%% *}
-[ -x "$prefix/bin/$program" ] || fail "launcher runs '$program', not in $prefix/bin"
+# The Exec value as a desktop reads it: the string's \\ and the command line's %% undone; what
+# is left is quoted as the shell quotes, and names the program by its full path.
+command=$(sed -n 's/^Exec=//p' "$launcher" | sed 's/\\\\/\\/g; s/%%/%/g')
+eval "set -- $command"
+program=$1
+case $program in
+"$prefix"/*) ;;
+*) fail "launcher runs '$program', not a program under $prefix" ;;
+esac
+[ -x "$program" ] || fail "launcher runs '$program', which is not there"
 icon=$(sed -n 's/^Icon=//p' "$launcher")
 for f in 16x16/apps/$icon.png scalable/apps/$icon.svg; do
     [ -s "$prefix/share/icons/hicolor/$f" ] || fail "no icon $f"
 done
-missing=$(ldd "$prefix/bin/$program" | grep 'not found')
+missing=$(ldd "$program" | grep 'not found')
 [ -z "$missing" ] || fail "unresolved libraries: $missing"
 
 # The window is modal and ends only when closed, so a start that works is still running
@@ -26,7 +33,7 @@ err=$(mktemp)
 runtime=$(mktemp -d)
 trap 'rm -rf "$err" "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
-PATH=$prefix/bin:$PATH timeout 3 sh -c "exec $command" 2>"$err"
+timeout 3 sh -c "exec $command" 2>"$err"
 status=$?
 [ "$status" = 124 ] || { cat "$err"; fail "'$command' ended with status $status"; }
 [ ! -s "$err" ] || { cat "$err"; fail "'$command' wrote to standard error"; }

@@ -2,14 +2,15 @@
 # Starts the program as a desktop's menu does, from the launcher's Exec line, on the X display
 # in DISPLAY; checks that a window named as the launcher says appears, closes it with Alt+F4
 # and checks that the program ended normally and quietly.
-# Usage: start-from-launcher.sh LAUNCHER [DIRECTORY TO PUT FIRST ON PATH]
+# Usage: start-from-launcher.sh LAUNCHER [ROOT]
+# ROOT: where a package was unpacked; the program the launcher names by its full path (as
+# /usr/games/xolvik) is run from under it.
 set -u
-launcher=$1
-[ $# -lt 2 ] || PATH=$2:$PATH
+launcher=$1 root=${2:-}
 fail() { echo "FAIL: $*"; cat "$work/err"; exit 1; }
 
 name=$(sed -n 's/^Name=//p' "$launcher")
-command=$(sed -n 's/^Exec=//p' "$launcher")
+command=$root$(sed -n 's/^Exec=//p' "$launcher")
 work=$(mktemp -d)
 app=""
 trap '[ -z "$app" ] || kill "$app" 2>/dev/null; rm -rf "$work"' EXIT

@@ -1,0 +1,33 @@
+#!/bin/sh
+# `make uninstall`: removes what `make install` (install.sh) noted in RECORD, the files and
+# then the directories it made, deepest first, each only if nothing else has come into it.
+# Usage: uninstall.sh RECORD
+set -u
+record=$1
+if [ ! -f "$record" ]; then
+    echo "make uninstall: there is no record of an install ($record); nothing was removed." >&2
+    echo "It is written by make install." >&2
+    exit 1
+fi
+
+failed=0
+while IFS= read -r line; do
+    case $line in
+    "file "*)
+        f=${line#file }
+        if [ -e "$f" ] || [ -L "$f" ]; then
+            echo "-- Removing: $f"
+            rm -f -- "$f" || failed=1
+        fi
+        ;;
+    esac
+done <"$record"
+sed -n 's/^dir //p' "$record" | sort -r | while IFS= read -r d; do
+    [ -d "$d" ] && rmdir -- "$d" 2>/dev/null && echo "-- Removing: $d/"
+done
+
+if [ "$failed" != 0 ]; then
+    echo "make uninstall: some files could not be removed; $record is kept." >&2
+    exit 1
+fi
+rm -f -- "$record"
