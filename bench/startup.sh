@@ -10,22 +10,13 @@ bare=$2
 plugins=$3
 runs=${4:-7}
 
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# Always on a display of our own (tools/with-xvfb.sh).
+if [ -z "${XOLVIK_XVFB:-}" ]; then
+    exec "$(dirname "$0")/../tools/with-xvfb.sh" "$0" "$@"
+fi
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 export QT_PLUGIN_PATH=$plugins QT_QPA_GENERIC_PLUGINS=xolvikfirstpaint
 
 # One run: prints "MS KB", the first paint in milliseconds and the peak resident set in KiB.

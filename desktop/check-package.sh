@@ -38,5 +38,5 @@ lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian"; }
 cat "$work/lintian.log"
 
-"$here/with-xvfb.sh" "$here/start-from-launcher.sh" \
+"$here/../tools/with-xvfb.sh" "$here/start-from-launcher.sh" \
     "$work/root/usr/share/applications/$id.desktop" "$work/root"

@@ -6,7 +6,7 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-    exec "$here/with-xvfb.sh" dbus-run-session -- "$0" "$@" 2>&1
+    exec "$here/../tools/with-xvfb.sh" dbus-run-session -- "$0" "$@" 2>&1
 fi
 program=$1
 work=$(mktemp -d)

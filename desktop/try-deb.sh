@@ -14,5 +14,5 @@ trap 'DEBIAN_FRONTEND=noninteractive apt-get remove -y -q xolvik' EXIT
 dpkg -L xolvik
 desktop-file-validate "/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml"
-"$here/with-xvfb.sh" "$here/start-from-launcher.sh" \
+"$here/../tools/with-xvfb.sh" "$here/start-from-launcher.sh" \
     "/usr/share/applications/$id.desktop"

@@ -8,12 +8,15 @@ set -euo pipefail
 program=$1
 shot=$2
 
+# Always on a display of our own (tools/with-xvfb.sh).
+if [ -z "${XOLVIK_XVFB:-}" ]; then
+    exec "$(dirname "$0")/../tools/with-xvfb.sh" "$0" "$@"
+fi
+
 work=$(mktemp -d)
-xvfb=""
 app=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -23,16 +26,6 @@ fail() {
     cat "$work/app.log" >&2 || true
     exit 1
 }
-
-# A display of our own: Xvfb picks a free number and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 QT_LOGGING_RULES="xolvik.trace.debug=true" "$program" 2>"$work/app.log" &
 app=$!
