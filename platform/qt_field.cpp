@@ -1,6 +1,8 @@
 #include "platform/qt_field.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -10,9 +12,62 @@ namespace platform {
 QtField::QtField(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!m_writing) {
-            emit changed();
+            edited();
         }
     });
+}
+
+void QtField::edited() {
+    QString now = text();
+    qsizetype nul = now.indexOf(QChar(0));
+    if (nul >= 0) {
+        now.truncate(nul);
+    }
+    // QLineEdit keeps every edit for its undo, a character at a time: a long paste replaced
+    // again and again would pile up without end. Setting the text anew drops that history;
+    // the one level kept here takes its place.
+    int cursor = std::min(cursorPosition(), static_cast<int>(now.size()));
+    m_writing = true;
+    setText(now);
+    setCursorPosition(cursor);
+    m_writing = false;
+    m_undoText = m_lastText;
+    m_canUndo = true;
+    m_lastText = now;
+    emit changed();
+}
+
+void QtField::undoOnce() {
+    if (m_canUndo) {
+        setText(m_undoText);  // an edit: the text before it is the next undo's
+        end(false);
+    }
+}
+
+void QtField::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        undoOnce();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void QtField::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-undo")) {
+            disconnect(action, nullptr, this, nullptr);
+            action->setEnabled(m_canUndo);
+            connect(action, &QAction::triggered, this, &QtField::undoOnce);
+        } else if (action->objectName() == QLatin1String("edit-redo")) {
+            action->setVisible(false);  // a second undo is the redo
+        }
+    }
+    if (m_extendMenu) {
+        m_extendMenu(*menu);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
 }
 
 int QtField::readText(char* buf, int size) {
@@ -23,6 +78,8 @@ void QtField::writeText(const char* utf8) {
     m_writing = true;
     setText(QString::fromUtf8(utf8));
     m_writing = false;
+    m_lastText = text();
+    m_canUndo = false;
     // Every write notifies, inside the write, whether or not the text differs.
     emit changed();
 }

@@ -2,10 +2,16 @@
 // for every change of its text (typing, pasting, deleting, undo, an input method, and every
 // write of the program, inside the write) and `focused` whenever it gains the focus other
 // than back from a popup. Its background comes from the window each time it paints.
+//
+// Like a classic entry field it holds no text past a NUL (text pasted or typed is cut at its
+// first NUL, so the field shows what the cell reads) and keeps one level of undo: Ctrl+Z, or
+// Undo in its context menu, swaps the text with the one before the last edit, and undoes the
+// undo when given again. The program's own writes leave nothing to undo.
 #pragma once
 
 #include <QColor>
 #include <QLineEdit>
+#include <QMenu>
 #include <functional>
 
 #include "engine/field.h"
@@ -20,8 +26,15 @@ public:
     // The colour to fill the field with; an invalid colour keeps the system's.
     using Background = std::function<QColor(const QtField&)>;
 
+    // Adds the window's entries to the field's context menu.
+    using MenuExtension = std::function<void(QMenu&)>;
+
     explicit QtField(QWidget* parent);
     void setBackground(Background background) { m_background = std::move(background); }
+    void setMenuExtension(MenuExtension extend) { m_extendMenu = std::move(extend); }
+    bool canUndo() const { return m_canUndo; }
+    // Swaps the text with the one before the last edit, as a user's edit.
+    void undoOnce();
 
     // Field
     int readText(char* buf, int size) override;
@@ -38,11 +51,19 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void initStyleOption(QStyleOptionFrame* option) const override;
 
 private:
+    void edited();
+
     Background m_background;
+    MenuExtension m_extendMenu;
+    QString m_lastText;  // the text after the last change
+    QString m_undoText;  // the text before the last edit
+    bool m_canUndo = false;
     Cp932Reader m_reader;
     bool m_writing = false;  // inside writeText, which notifies once itself
 };
