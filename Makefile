@@ -20,6 +20,8 @@ DEPS += qt6-base-dev libcanberra-dev pkgconf fonts-ipafont-gothic xvfb xdotool i
 DEPS += desktop-file-utils appstream dpkg-dev qt6-svg-dev dbus-daemon at-spi2-core python3-pyatspi
 # The start-up measurement of `make bench`: /usr/bin/time.
 DEPS += time
+# New puzzles: libqqwing, the generator GNOME Sudoku uses.
+DEPS += libqqwing-dev
 
 .PHONY: all deps build build-asan build-fuzz run test bench endurance fuzz install package clean format
 
