@@ -22,6 +22,8 @@ DEPS += desktop-file-utils appstream dpkg-dev lintian qt6-svg-dev dbus-daemon at
         python3-pyatspi
 # The start-up measurement of `make bench`: /usr/bin/time.
 DEPS += time
+# New puzzles: libqqwing, the generator GNOME Sudoku uses.
+DEPS += libqqwing-dev
 
 .PHONY: all deps build build-asan build-fuzz run test bench endurance fuzz install uninstall package clean format
 

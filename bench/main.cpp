@@ -36,8 +36,15 @@ public:
         double worst = 0;
         double medianMax = 0;
         double perTrialMax = 0;
+        double countWorst = -1;
         bool any = false;
         for (const auto& [name, counters] : m_rows) {
+            if (name.rfind("BM_CountSolutions/", 0) == 0) {
+                countWorst = std::max(countWorst, value(counters, "worst_us"));
+            }
+            if (name.rfind("BM_CountSolutionsOpenGrid/", 0) == 0) {
+                countWorst = std::max(countWorst, value(counters, "us_per_count"));
+            }
             if (name.rfind("BM_TypePuzzles/", 0) != 0) {
                 continue;
             }
@@ -47,14 +54,20 @@ public:
             perTrialMax = std::max(perTrialMax, value(counters, "ns_per_trial"));
         }
         auto floor = m_rows.find("BM_BoardCopyFloor");
-        if (!any || floor == m_rows.end()) {
+        bool passes = any && floor != m_rows.end();
+        if (!passes && countWorst < 0) {
             return;
         }
-        double copyPair = value(floor->second, "ns_per_copy_pair");
         std::printf("\ntargets\n");
-        check("worst pass", worst / 1e3, "ms", 2.0);
-        check("median pass (worst collection)", medianMax / 1e3, "ms", 0.3);
-        check("ns_per_trial / ns_per_copy_pair", perTrialMax / copyPair, "x", 3.0);
+        if (passes) {
+            double copyPair = value(floor->second, "ns_per_copy_pair");
+            check("worst pass", worst / 1e3, "ms", 2.0);
+            check("median pass (worst collection)", medianMax / 1e3, "ms", 0.3);
+            check("ns_per_trial / ns_per_copy_pair", perTrialMax / copyPair, "x", 3.0);
+        }
+        if (countWorst >= 0) {
+            check("worst solution count", countWorst / 1e3, "ms", 100.0);
+        }
     }
 
 private:
@@ -64,17 +77,29 @@ private:
     }
 
     void printRow(const std::string& name, const benchmark::UserCounters& counters) {
-        if (!m_header) {
-            std::printf("%-26s %7s %9s %8s %8s %8s %9s %8s %10s\n", "benchmark", "passes", "trials",
-                        "med_us", "p99_us", "worst_us", "ns/trial", "finished", "max_trials");
-            m_header = true;
-        }
         if (counters.count("passes")) {
+            if (!m_header) {
+                std::printf("%-26s %7s %9s %8s %8s %8s %9s %8s %10s\n", "benchmark", "passes",
+                            "trials", "med_us", "p99_us", "worst_us", "ns/trial", "finished",
+                            "max_trials");
+                m_header = true;
+            }
             std::printf("%-26s %7.0f %9.0f %8.1f %8.1f %8.1f %9.1f %8.0f %10.0f\n", name.c_str(),
                         value(counters, "passes"), value(counters, "trials"),
                         value(counters, "median_pass_us"), value(counters, "p99_pass_us"),
                         value(counters, "worst_pass_us"), value(counters, "ns_per_trial"),
                         value(counters, "finished"), value(counters, "max_pass_trials"));
+        } else if (counters.count("median_us")) {
+            std::printf("%-26s %7.0f puzzles, %7.0f unique, median %8.1f us, worst %8.1f us\n",
+                        name.c_str(), value(counters, "puzzles"), value(counters, "unique"),
+                        value(counters, "median_us"), value(counters, "worst_us"));
+        } else if (counters.count("median_ms")) {
+            std::printf("%-26s %7.0f puzzles, median %8.1f ms, worst %8.1f ms\n", name.c_str(),
+                        value(counters, "puzzles"), value(counters, "median_ms"),
+                        value(counters, "worst_ms"));
+        } else if (counters.count("us_per_count")) {
+            std::printf("%-26s %s %.1f\n", name.c_str(), "us_per_count",
+                        value(counters, "us_per_count"));
         } else if (counters.count("ns_per_copy_pair")) {
             std::printf("%-26s %s %.1f\n", name.c_str(), "ns_per_copy_pair",
                         value(counters, "ns_per_copy_pair"));
