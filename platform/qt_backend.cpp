@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -16,10 +18,27 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcTrace, "xolvik.trace", QtWarningMsg)
 
+// Whether a sound server or an ALSA playback device is there to play on. Without one,
+// libcanberra's ALSA backend writes its failures to standard error at every beep; the
+// display's bell serves instead.
+bool soundDevicePresent() {
+    if (qEnvironmentVariableIsSet("PULSE_SERVER")) {
+        return true;
+    }
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && (QFileInfo::exists(runtime + QStringLiteral("/pulse/native")) ||
+                               QFileInfo::exists(runtime + QStringLiteral("/pipewire-0")))) {
+        return true;
+    }
+    return !QDir(QStringLiteral("/dev/snd"))
+                .entryList({QStringLiteral("pcmC*D*p")}, QDir::System)
+                .isEmpty();
+}
+
 }  // namespace
 
-// The sound context, opened at the first beep on a desktop platform; none on the offscreen
-// and similar platforms, which have no sound theme.
+// The sound context, opened at the first beep on a desktop platform with a sound device;
+// none on the offscreen and similar platforms, which have no sound theme.
 struct QtBackend::Sound {
     ca_context* context = nullptr;
     bool tried = false;
@@ -34,7 +53,7 @@ struct QtBackend::Sound {
         if (!tried) {
             tried = true;
             QString platform = QGuiApplication::platformName();
-            if ((platform == "xcb" || platform.startsWith("wayland")) &&
+            if ((platform == "xcb" || platform.startsWith("wayland")) && soundDevicePresent() &&
                 ca_context_create(&context) == CA_SUCCESS) {
                 ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Xolvik", nullptr);
             }

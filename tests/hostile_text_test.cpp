@@ -2,8 +2,10 @@
 // deletions and overwrites, each given as a person gives it. Each ends with the cell's
 // result (red with its trace line, or a rebuild) and nothing else, and the window takes the
 // next key at once.
+#include <unistd.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -41,6 +43,7 @@ private slots:
 
     void hostileText_data();
     void hostileText();
+    void longPastesKeepMemoryBounded();
 
 private:
     QWidget* window() const { return m_fx.window(); }
@@ -86,6 +89,7 @@ void HostileTextTest::run(const QString& steps) {
         } else if (verb == QLatin1String("paste")) {
             text.replace(QLatin1String("\\t"), QLatin1String("\t"));
             text.replace(QLatin1String("\\n"), QLatin1String("\n"));
+            text.replace(QLatin1String("\\0"), QString(QChar(0)));
             QGuiApplication::clipboard()->setText(text);
             QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
         } else if (verb == QLatin1String("im")) {
@@ -140,6 +144,16 @@ void HostileTextTest::hostileText_data() {
         << "click 1 1 | keys 5"
         << "keys C-A | paste LONG" << QStringList{"str[1,1]=<12>"} << "1 1 X"
         << "Xolvik [1,1]=5";
+
+    // A field holds no text past a NUL, so it shows what the cell reads: a NUL before a 9
+    // leaves the cell empty (and a 9 beside it fits), a 5 before a NUL and a 7 is a 5.
+    QTest::newRow("NUL and a digit pasted") << "click 1 1"
+                                            << "paste \\09" << QStringList{"null[1,1]"} << "1 1 ."
+                                            << "Xolvik [1,1]=123456789";
+    QTest::newRow("digit, NUL and a digit pasted")
+        << "click 1 1"
+        << "paste 5\\07" << QStringList{"num[1,1]=<5>"} << "1 1 F"
+        << "Xolvik [1,1]=<5>";
 
     // Deletions rebuild from the typed digits; a digit that follows comes back at once.
     QTest::newRow("backspace on a typed digit") << "click 5 5 | keys 5"
@@ -196,12 +210,67 @@ void HostileTextTest::hostileText() {
     }
     QCOMPARE(window()->windowTitle(), caption);
     QTRY_VERIFY(delivered);
+    // What a field shows is what its cell read.
+    QLineEdit* f = field(at[0].toInt(), at[1].toInt());
+    QVERIFY(!f->text().contains(QChar(0)));
+    if (state == 'F') {
+        QCOMPARE(f->text(), QString::number(c.num + 1));
+    }
 
     // The window takes the next key at once.
     QTest::mouseClick(field(9, 9), Qt::LeftButton);
     QTest::keyClick(field(9, 9), '4');
     QVERIFY(window()->windowTitle().startsWith(QStringLiteral("Xolvik ")));
     QCOMPARE(field(9, 9)->text(), QStringLiteral("4"));
+}
+
+namespace {
+
+// The resident set of this process, in KiB.
+long residentKiB() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+}  // namespace
+
+// A field keeps one level of undo, not every edit: a thousand pastes of 40,000 characters
+// over each other leave the memory where it was, and Ctrl+Z still undoes the last edit (and
+// again, the undo).
+void HostileTextTest::longPastesKeepMemoryBounded() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer keeps freed memory in quarantine");
+#endif
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234567890").repeated(4000));
+    run(QStringLiteral("click 5 5"));
+    auto pastes = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            WindowFixture::keys(QStringLiteral("C-A C-V"));
+        }
+    };
+    pastes(20);
+    long before = residentKiB();
+    pastes(1000);
+    long after = residentKiB();
+    qInfo("resident set %ld KiB before, %ld KiB after 1000 pastes", before, after);
+    QVERIFY(before > 0);
+    QVERIFY2(after - before < 8 * 1024, qPrintable(QString::number(after - before)));
+
+    QLineEdit* f = field(5, 5);
+    QCOMPARE(f->text().size(), f->maxLength());  // the paste, as much as a field holds
+    WindowFixture::keys(QStringLiteral("C-A 7"));
+    QCOMPARE(f->text(), QStringLiteral("7"));
+    QCOMPARE(window()->windowTitle(), QStringLiteral("Xolvik [5,5]=<7>"));
+    WindowFixture::keys(QStringLiteral("C-Z"));
+    QCOMPARE(f->text().size(), f->maxLength());  // the paste, as much as a field holds
+    QCOMPARE(cel(5, 5).stat, STAT_ERR);
+    WindowFixture::keys(QStringLiteral("C-Z"));
+    QCOMPARE(f->text(), QStringLiteral("7"));
+    QCOMPARE(window()->windowTitle(), QStringLiteral("Xolvik [5,5]=<7>"));
 }
 
 QTEST_MAIN(HostileTextTest)

@@ -1,0 +1,111 @@
+#include "ui/startup_checks.h"
+
+#include <unistd.h>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char* g_program = "xolvik";
+QtMessageHandler g_previous = nullptr;
+struct Held {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<Held>* g_held = nullptr;
+
+// Where the program tried to open its window: the platform asked for, or the displays set.
+QString whereShown() {
+    QStringList where;
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty()) {
+        where << QStringLiteral("platform %1 (QT_QPA_PLATFORM)")
+                     .arg(QString::fromLocal8Bit(platform));
+    }
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        QByteArray value = qgetenv(name);
+        if (!value.isEmpty()) {
+            where << QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(value),
+                                                   QLatin1String(name));
+        }
+    }
+    return where.isEmpty() ? QStringLiteral("the default display")
+                           : where.join(QStringLiteral(" or "));
+}
+
+void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        g_held->append({type, QByteArray(context.category), text});
+        return;
+    }
+    // The cause is what each platform tried said of itself ("could not connect to display
+    // :99"); that its plugin then failed to load, and Qt's closing advice ("Reinstalling the
+    // application may fix this problem"), say nothing more.
+    QStringList causes;
+    QStringList plugins;  // the plugin's failure, when nothing else was said
+    for (const Held& h : *g_held) {
+        QStringList& list = h.category == "qt.qpa.plugin" ? plugins : causes;
+        if (h.type != QtDebugMsg && h.type != QtInfoMsg && !list.contains(h.text.simplified())) {
+            list << h.text.simplified();
+        }
+    }
+    if (causes.isEmpty()) {
+        causes = plugins;
+    }
+    if (causes.isEmpty()) {
+        causes << text.section(QLatin1Char('\n'), 0, 0).simplified();
+    }
+    QString cause = causes.join(QStringLiteral("; "));
+    std::fprintf(stderr, "%s: cannot open the window on %s: %s\n", g_program,
+                 qPrintable(whereShown()), qPrintable(cause));
+    std::fflush(stderr);
+    _exit(1);
+}
+
+}  // namespace
+
+std::string badScaleSettings() {
+    std::string why;
+    QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    if (!scale.isEmpty()) {
+        bool ok = false;
+        double value = scale.toDouble(&ok);
+        if (!ok || !std::isfinite(value) || value < 0.25 || value > 16) {
+            why = "QT_SCALE_FACTOR=" + scale.left(40).toStdString() +
+                  " cannot give a usable window (use a number from 0.25 to 16)";
+        }
+    }
+    QByteArray dpi = qgetenv("QT_FONT_DPI");
+    if (why.empty() && !dpi.isEmpty()) {
+        bool ok = false;
+        int value = dpi.toInt(&ok);
+        if (!ok || value < 24 || value > 1200) {
+            why = "QT_FONT_DPI=" + dpi.left(40).toStdString() +
+                  " cannot give a usable window (use a whole number from 24 to 1200)";
+        }
+    }
+    return why;
+}
+
+void watchStartup(const char* program) {
+    g_program = program;
+    g_held = new QList<Held>;
+    g_previous = qInstallMessageHandler(holdBack);
+}
+
+void startupDone() {
+    qInstallMessageHandler(g_previous);
+    for (const Held& h : *g_held) {
+        QMessageLogContext context(nullptr, 0, nullptr,
+                                   h.category.isEmpty() ? nullptr : h.category.constData());
+        qt_message_output(h.type, context, h.text);
+    }
+    delete g_held;
+    g_held = nullptr;
+}
