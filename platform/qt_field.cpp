@@ -49,6 +49,14 @@ void QtField::keyPressEvent(QKeyEvent* e) {
         undoOnce();
         return;
     }
+    // The context menu from the keyboard, at the caret.
+    if (e->key() == Qt::Key_Menu ||
+        (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier)) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, cursorRect().center(),
+                               mapToGlobal(cursorRect().center()));
+        contextMenuEvent(&menu);
+        return;
+    }
     QLineEdit::keyPressEvent(e);
 }
 

@@ -21,9 +21,7 @@ namespace {
 
 // The icon's image as the program shows it, in plain 32-bit colour.
 QImage iconImage() {
-    return appIconPixmap(16)
-        .toImage()
-        .convertToFormat(QImage::Format_ARGB32);
+    return appIconPixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace
@@ -192,7 +190,8 @@ void DesktopTest::captionsAndFocusAreReadable() {
 // Every field stands where the template puts it, as a share of the window's size.
 void DesktopTest::proportionsKept() {
     const DialogLayout& layout = kMainLayout;
-    QSize size = window()->size();
+    // The grid: the window less the status line under it.
+    QSize size = window()->size() - QSize(0, m_fx.window()->m_status->height());
     int fields = 0;
     for (const LayoutItem& item : layout.items) {
         if (item.kind != LayoutItem::Field) {
@@ -215,7 +214,7 @@ void DesktopTest::proportionsKept() {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     }
-    QCOMPARE(window()->grab().size(), size * ratio);
+    QCOMPARE(window()->grab().size(), window()->size() * ratio);
 }
 
 void DesktopTest::fieldsPaintedWhole_data() {

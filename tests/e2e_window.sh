@@ -65,6 +65,8 @@ sleep 0.3
 import -window "$wid" "$shot"
 size=$(identify -format '%w %h' "$shot")
 read -r width height <<<"$size"
+# The grid is the window less the status line under it: the font's height (13) and 4.
+grid=$((height - 17))
 
 # How many pixels of the field of cell (row, col) have the colour: the field's rectangle
 # comes from the template (dialog units) scaled to the window's client size.
@@ -73,8 +75,8 @@ count() {
     local xs=(10 23 36 51 64 77 93 105 118) ys=(17 33 49 65 81 97 113 129 145)
     local x=${xs[$((col - 1))]} y=${ys[$((row - 1))]}
     local px py pw ph
-    px=$(( (x * width + 71) / 143 )); py=$(( (y * height + 85) / 170 ))
-    pw=$(( 9 * width / 143 )); ph=$(( 12 * height / 170 ))
+    px=$(( (x * width + 71) / 143 )); py=$(( (y * grid + 85) / 170 ))
+    pw=$(( 9 * width / 143 )); ph=$(( 12 * grid / 170 ))
     convert "$shot" -crop "${pw}x${ph}+${px}+${py}" +repage -alpha off \
         -fill white +opaque "$colour" -fill black -opaque "$colour" \
         -format '%[fx:round((1-mean)*w*h)] %[fx:w*h]' info:

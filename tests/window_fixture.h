@@ -34,7 +34,7 @@ public:
 
     // Keys, separated by spaces, each to the field that has the focus at that moment: one
     // character types it; Left, Right, Up, Down, Tab, Backtab, Enter, Escape, BS, Del, Home,
-    // End, F1, F4, Space, Menu name keys; S-, C-, A- prefixes add Shift, Ctrl, Alt; IM:TEXT
+    // End, F1, F4, F10, Space, Menu name keys; S-, C-, A- prefixes add Shift, Ctrl, Alt; IM:TEXT
     // commits TEXT through the input method.
     static void keys(const QString& sequence);
 

@@ -8,12 +8,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include <algorithm>
 #include <map>
 
 #include "ui/about_dlg.h"
 #include "ui/app_icon.h"
+#include "ui/xolvik_app.h"
 #include "window_fixture.h"
 
 namespace {
@@ -49,6 +51,8 @@ private slots:
     void enterAndEscapeKeepTheWindow();
     void systemMenu_data();
     void systemMenu();
+    void aboutFromAFieldsMenu();
+    void fieldMenuFollowsTheLanguage();
     void aboutBox_data();
     void aboutBox();
     void help_data();
@@ -141,6 +145,7 @@ void WindowTest::typing() {
         QStringList parts = t.split(' ');
         QCOMPARE(field({parts[0].toInt(), parts[1].toInt()})->text(), parts.value(2));
     }
+    QCOMPARE(window()->m_status->text(), caption);  // the status line says the same
 }
 
 // Each field reaches its own cell: focus, a typed digit and its deletion each show that
@@ -254,6 +259,7 @@ void WindowTest::edgeKeysKeepTheCaption() {
     const QString failed = QStringLiteral("Xolvik TryNG[1,6]=5\n");
     keys("5 Right Right Right Right Right 5 Right Right Right 3");
     QCOMPARE(caption(), failed);
+    QCOMPARE(window()->m_status->text(), QStringLiteral("Xolvik TryNG[1,6]=5"));  // no newline
     keys("End " + key);
     QCOMPARE(caption() == failed, stays);
     QCOMPARE(field({1, 9})->selectedText(), selected);
@@ -285,6 +291,8 @@ void WindowTest::systemMenu_data() {
     QTest::newRow("right click on the background") << "background" << true;
     QTest::newRow("right click on a box frame") << "frame" << true;
     QTest::newRow("right click on a field") << "field" << false;
+    QTest::newRow("menu key in a field") << "menu key" << false;
+    QTest::newRow("shift f10 in a field") << "shift f10" << false;
 }
 
 void WindowTest::systemMenu() {
@@ -309,6 +317,10 @@ void WindowTest::systemMenu() {
         QTest::mouseClick(handle, Qt::RightButton, {}, QPoint(2, 2));
     } else if (how == "frame") {
         QTest::mouseClick(handle, Qt::RightButton, {}, frame);
+    } else if (how == "menu key") {
+        keys("Menu");
+    } else if (how == "shift f10") {
+        keys("S-F10");
     } else {
         QTest::mouseClick(handle, Qt::RightButton, {}, first->geometry().center());
     }
@@ -318,8 +330,50 @@ void WindowTest::systemMenu() {
         QCOMPARE(entries, (QStringList{QStringLiteral("閉じる(&C)\tAlt+F4"), "-", about}));
         QCOMPARE(caption(), emptyCaption({1, 1}));  // the popup moved no focus
     } else {
-        QVERIFY(!entries.contains(about));
+        // The field's own entries (Undo, Cut, Copy...), then the window menu's.
+        QVERIFY(entries.size() > 4);
+        QCOMPARE(entries.mid(entries.size() - 4),
+                 (QStringList{"-", QStringLiteral("閉じる(&C)\tAlt+F4"), "-", about}));
     }
+}
+
+// The About box from a field's context menu, as a user without the window menu finds it.
+void WindowTest::aboutFromAFieldsMenu() {
+    QString title;
+    whenOpened(window(), [&](QWidget* popup) {
+        whenOpened(popup, [&](QWidget* about) {
+            title = about->windowTitle();
+            QTest::keyClick(about->findChild<QPushButton*>(), Qt::Key_Escape);
+        });
+        auto* menu = qobject_cast<QMenu*>(popup);
+        QVERIFY(menu);
+        menu->actions().last()->trigger();
+        menu->close();
+    });
+    keys("Menu");
+    QTRY_COMPARE(title, QStringLiteral("バージョン情報 Xolvik"));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(caption(), emptyCaption({1, 1}));
+}
+
+// With the user's language Japanese, the field's own entries are Qt's Japanese ones.
+void WindowTest::fieldMenuFollowsTheLanguage() {
+    QVERIFY(loadQtTranslations(*qApp, QLocale(QLocale::Japanese, QLocale::Japan)));
+    QStringList entries;
+    whenOpened(window(), [&](QWidget* popup) {
+        for (QAction* a : popup->actions()) {
+            entries << a->text();
+        }
+        popup->close();
+    });
+    keys("Menu");
+    QTRY_VERIFY(!entries.isEmpty());
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QVERIFY2(!entries.first().contains(QStringLiteral("Undo")), qPrintable(entries.join('|')));
+    QVERIFY2(entries.first().contains(QStringLiteral("元に戻す")), qPrintable(entries.join('|')));
 }
 
 void WindowTest::aboutBox_data() {
@@ -475,13 +529,27 @@ void WindowTest::layoutInDialogUnits() {
     auto px = [&](int x, int y, int w, int h) {
         return QRect((x * cx + 2) / 4, (y * cy + 4) / 8, (w * cx + 2) / 4, (h * cy + 4) / 8);
     };
-    QCOMPARE(window()->size(), px(0, 0, 143, 170).size());
+    // The grid, and under it the status line, as wide as the boxes and a line high.
+    QRect grid = px(0, 0, 143, 170);
+    QCOMPARE(window()->size(), QSize(grid.width(), grid.height() + cy + 4));
+    QCOMPARE(window()->m_status->geometry(),
+             QRect(px(7, 0, 0, 0).x(), grid.height(), px(0, 0, 124, 0).width(), cy + 4));
     QVERIFY(window()->minimumSize() == window()->maximumSize());  // cannot be resized
     QCOMPARE(field({1, 1})->geometry(), px(10, 17, 9, 12));
     QCOMPARE(field({7, 1})->geometry(), px(11, 113, 9, 12));  // box 7's first column
     QCOMPARE(field({4, 7})->geometry(), px(92, 65, 9, 12));   // box 6's first column
     QCOMPARE(field({9, 9})->geometry(), px(118, 145, 9, 12));
     QCOMPARE(window()->windowTitle().left(6), QStringLiteral("Xolvik"));
+
+    // Each field keeps its whole border: the boxes' frames of rows 4 and 7 run beneath the
+    QImage image = window()->grab().toImage();
+    // last pixel row of rows 3 and 6, not over it: it looks as that of the row above.
+    auto bottomEdge = [&](Cell c) {
+        QRect r = field(c)->geometry();
+        return image.pixel(r.center().x(), r.bottom());
+    };
+    QCOMPARE(bottomEdge({3, 1}), bottomEdge({2, 1}));
+    QCOMPARE(bottomEdge({6, 5}), bottomEdge({5, 5}));
 }
 
 // The window publishes the program's icon at the small and the standard size; the window

@@ -64,20 +64,19 @@ ClassicDialog::ClassicDialog(const DialogLayout& layout, QWidget* owner, Qt::Win
     QFontMetrics fm = fontMetrics();
     int letters = fm.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    int baseX = (letters / 26 + 1) / 2;
-    int baseY = fm.height();
-    auto px = [&](int x, int y, int cx, int cy) {
-        return QRect(mulDiv(x, baseX, 4), mulDiv(y, baseY, 8), mulDiv(cx, baseX, 4),
-                     mulDiv(cy, baseY, 8));
-    };
+    m_baseX = (letters / 26 + 1) / 2;
+    m_baseY = fm.height();
+    auto px = [this](int x, int y, int cx, int cy) { return toPixels(x, y, cx, cy); };
     setFixedSize(px(0, 0, layout.cx, layout.cy).size());
 
+    std::vector<QWidget*> frames;
     for (const LayoutItem& item : layout.items) {
         QRect r = px(item.x, item.y, item.cx, item.cy);
         QWidget* w = nullptr;
         switch (item.kind) {
             case LayoutItem::Frame:
                 w = new GroupFrame(this);
+                frames.push_back(w);
                 break;
             case LayoutItem::Field:
                 m_fields.push_back(new platform::QtField(this));
@@ -115,10 +114,21 @@ ClassicDialog::ClassicDialog(const DialogLayout& layout, QWidget* owner, Qt::Win
         w->setGeometry(r);
         w->installEventFilter(this);
     }
+    // The frames go beneath the fields: where a box's top edge meets the last pixel row of the
+    // fields above it, the field's border is drawn whole.
+    // Lowered last to first, they keep their order among themselves.
+    for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
+        (*frame)->lower();
+    }
     for (size_t i = 1; i < m_tabStops.size(); ++i) {
         QWidget::setTabOrder(m_tabStops[i - 1], m_tabStops[i]);
     }
     appendMenu(kCloseCommand, QStringLiteral("閉じる(&C)\tAlt+F4"));
+}
+
+QRect ClassicDialog::toPixels(int x, int y, int cx, int cy) const {
+    return QRect(mulDiv(x, m_baseX, 4), mulDiv(y, m_baseY, 8), mulDiv(cx, m_baseX, 4),
+                 mulDiv(cy, m_baseY, 8));
 }
 
 void ClassicDialog::initDialog() {
@@ -180,6 +190,21 @@ void ClassicDialog::openWindowMenu(QPoint globalPos) {
     }
     if (chosen) {
         OnSysCommand(chosen->data().toInt());
+    }
+}
+
+void ClassicDialog::appendWindowMenu(QMenu& menu) {
+    menu.addSeparator();
+    for (const MenuEntry& entry : m_menu) {
+        if (entry.command == 0) {
+            menu.addSeparator();
+        } else {
+            int command = entry.command;
+            // Queued: the command (a modal About box) runs once the menu has closed.
+            connect(
+                menu.addAction(entry.text), &QAction::triggered, this,
+                [this, command] { OnSysCommand(command); }, Qt::QueuedConnection);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMenu>
 #include <QString>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
 
     // `kind` is Qt::Window for a main window (a taskbar entry of its own), else Qt::Dialog.
     ClassicDialog(const DialogLayout& layout, QWidget* owner, Qt::WindowType kind);
+
+    // A rectangle in dialog units, in pixels of this window.
+    QRect toPixels(int x, int y, int cx, int cy) const;
 
     // The layout's entry fields, in layout order.
     const std::vector<platform::QtField*>& fields() const { return m_fields; }
@@ -38,6 +42,9 @@ protected:
     // Adds an entry to the window menu; command 0 adds a separator.
     void appendMenu(int command, const QString& text = {});
     void openWindowMenu(QPoint globalPos);
+    // Appends the window menu's entries to `menu` (a field's context menu): a separator, then
+    // each entry, which runs its command when chosen.
+    void appendWindowMenu(QMenu& menu);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -54,6 +61,8 @@ private:
     void moveFocus(bool backwards);
 
     int m_helpId;
+    int m_baseX;  // the dialog base units: average character width and height, in pixels
+    int m_baseY;
     std::vector<platform::QtField*> m_fields;
     std::vector<QWidget*> m_tabStops;
     std::vector<MenuEntry> m_menu;

@@ -1,6 +1,8 @@
 #include "ui/xolvik_app.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QStyleFactory>
 #include <cstdlib>
 #include <cstring>
@@ -32,7 +34,19 @@ bool styleChosen(int argc, char** argv) {
     return value && *value;
 }
 
+bool loadQtTranslations(QCoreApplication& app, const QLocale& locale) {
+    auto* qt = new QTranslator(&app);
+    if (!qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qt;
+        return false;
+    }
+    return QCoreApplication::installTranslator(qt);
+}
+
 CXolvikApp::CXolvikApp(int& argc, char** argv, bool styleChosen) : QApplication(argc, argv) {
+    // The program's own texts are Japanese; Qt's follow the user's language.
+    loadQtTranslations(*this, QLocale());
     // What the desktop knows the program by: its version, and its launcher, by which a
     // Wayland desktop matches the window to the launcher's name and icon.
     setApplicationVersion(QStringLiteral(XOLVIK_VERSION));

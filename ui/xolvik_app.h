@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
 
 #include "platform/qt_backend.h"
 
@@ -25,6 +26,10 @@ public:
 private:
     platform::QtBackend m_backend;
 };
+
+// Loads Qt's own translations (the fields' context menus, the message boxes' buttons) for
+// `locale`, from where Qt keeps them; false when there are none for it.
+bool loadQtTranslations(QCoreApplication& app, const QLocale& locale);
 
 // Whether the toolkit can reach a display: a platform named on the command line or in
 // QT_QPA_PLATFORM, or an X or Wayland display in the environment.

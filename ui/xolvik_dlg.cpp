@@ -22,7 +22,18 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
         connect(field, &platform::QtField::focused, this,
                 [this, row, col] { m_board.dispCel(row, col); });
         field->setBackground([this](const platform::QtField& f) { return OnCtlColor(f); });
+        // A right click anywhere in the grid, Shift+F10 and the Menu key reach the window
+        // menu's entries too, which a window manager's own menu hides.
+        field->setMenuExtension([this](QMenu& menu) { appendWindowMenu(menu); });
     }
+    // The status line: under the grid, as wide as its boxes, the window grown by its height.
+    QSize grid = size();
+    QRect boxes = toPixels(7, 0, 124, 0);
+    int height = fontMetrics().height() + 4;
+    m_status = new StatusLine(this);
+    m_status->setGeometry(boxes.x(), grid.height(), boxes.width(), height);
+    setFixedSize(grid.width(), grid.height() + height);
+    connect(this, &QWidget::windowTitleChanged, m_status, &StatusLine::setText);
     initDialog();
 }
 

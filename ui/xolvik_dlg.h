@@ -9,6 +9,7 @@
 
 #include "board/board.h"
 #include "ui/classic_dialog.h"
+#include "ui/status_line.h"
 
 // The About entry's command in the window menu.
 constexpr int IDM_ABOUTBOX = 0x0010;
@@ -22,6 +23,7 @@ public:
     QColor m_clrErr;                // cells in error
     QColor m_clrCalc;               // calculated cells
     platform::QtField* m_edit[81];  // numbered box by box (fieldOf), owned by the window
+    StatusLine* m_status;           // under the grid, owned by the window
 
     // The colour of `field`'s cell: red in error, blue calculated, otherwise invalid (the
     // system's colour).

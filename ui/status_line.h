@@ -1,0 +1,21 @@
+// The line under the grid that shows the caption's text, for desktops whose title bar cuts
+// the caption short or shows none: the same text at the same moments, in the dialog's font,
+// a trailing newline not drawn. It tells screen readers nothing itself: they hear the caption.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class StatusLine : public QWidget {
+public:
+    explicit StatusLine(QWidget* parent) : QWidget(parent) {}
+
+    void setText(const QString& text);
+    const QString& text() const { return m_text; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString m_text;
+};
