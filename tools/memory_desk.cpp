@@ -85,6 +85,11 @@ void MemoryField::setFocus() {
 }
 
 void MemoryField::type(std::string text) {
+    // A field holds no text past a NUL, as the window's fields do: it never holds what the
+    // engine cannot read.
+    if (size_t nul = text.find('\0'); nul != std::string::npos) {
+        text.resize(nul);
+    }
     m_text = std::move(text);
     if (m_sink) {
         m_sink->fieldChanged(m_id);

@@ -65,7 +65,8 @@ public:
     void select(int from, int to) override;
     void setFocus() override;
 
-    // What the user does: leaves the field holding `text`; the change notification fires.
+    // What the user does: leaves the field holding `text`, cut at its first NUL; the change
+    // notification fires.
     void type(std::string text);
     const std::string& text() const { return m_text; }
 

@@ -1,6 +1,10 @@
 #include "tools/replay.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
+
+#include "board/puzzle_text.h"
 
 Replay::Replay(std::ostream* out, bool trace)
     : m_desk(out, trace), m_previous(platform::installBackend(&m_desk)) {
@@ -54,6 +58,7 @@ bool Replay::runLine(std::string_view line, std::string& error) {
     if (first == std::string_view::npos || line[first] == '#') {
         return true;
     }
+    line.remove_prefix(first);
     size_t space = line.find(' ');
     std::string_view command = line.substr(0, space);
     std::string_view rest = space == std::string_view::npos ? "" : line.substr(space + 1);
@@ -82,26 +87,110 @@ bool Replay::runLine(std::string_view line, std::string& error) {
         if (std::ostream* out = m_desk.out()) {
             dump(*out);
         }
+    } else if (command == "puzzle") {
+        std::optional<Puzzle> puzzle = readPuzzle(rest);
+        if (!puzzle) {
+            error = "expected 'puzzle TEXT' with 81 cells of 1 to 9, '.' or '0'";
+            return false;
+        }
+        enterPuzzle(*puzzle);
     } else {
-        error = "unknown command '" + std::string(command) + "'";
+        error = "unknown command '" + escapedText(command) + "'";
         return false;
     }
     return true;
 }
 
-int Replay::runScript(std::istream& in, std::ostream& err) {
-    std::string line;
-    std::string error;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!runLine(line, error)) {
-            if (std::ostream* out = m_desk.out()) {
-                out->flush();
+void Replay::enterPuzzle(const Puzzle& puzzle) {
+    // Emptying a typed field rebuilds, and the rebuild erases the calculated digits itself:
+    // those fields are empty by the time they are reached.
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            if (!m_field[fieldOf(row, col)]->text().empty()) {
+                type(row, col, "");
             }
-            err << "line " << number << ": " << error << '\n';
-            return 2;
         }
     }
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            int given = puzzle[9 * row + col];
+            if (given >= 1 && given <= 9) {
+                type(row, col, std::string(1, static_cast<char>('0' + given)));
+            }
+        }
+    }
+}
+
+int Replay::runScript(std::istream& in, std::ostream& err) {
+    std::ostream* out = m_desk.out();
+    auto reason = [] { return errno ? std::string(": ") + std::strerror(errno) : std::string(); };
+    std::string chunk;
+    std::string error;
+    int number = 0;
+    // getline splits at LF; a CR splits what it gives once more, so that CR LF, LF and a lone
+    // CR each end one line. errno is cleared before each read, so that a failed read, or a
+    // failed write in it (a read flushes the output tied to the input) or in the lines that
+    // follow, leaves its reason there.
+    errno = 0;
+    for (bool start = true; std::getline(in, chunk); start = false) {
+        std::string_view rest = chunk;
+        if (start && rest.starts_with("\xEF\xBB\xBF")) {
+            rest.remove_prefix(3);
+        }
+        for (;;) {
+            size_t cr = rest.find('\r');
+            ++number;
+            if (!runLine(rest.substr(0, cr), error)) {
+                if (out) {
+                    out->flush();
+                }
+                err << "line " << number << ": " << error << '\n';
+                return 2;
+            }
+            if (out && !*out) {
+                err << "cannot write the output" << reason() << '\n';
+                return 1;
+            }
+            if (cr == std::string_view::npos || cr + 1 == rest.size()) {
+                break;
+            }
+            rest.remove_prefix(cr + 1);
+        }
+        errno = 0;
+    }
+    if (in.bad()) {
+        err << "cannot read the script" << reason() << '\n';
+        return 2;
+    }
+    if (out && *out) {
+        errno = 0;
+        out->flush();
+    }
+    if (out && !*out) {
+        err << "cannot write the output" << reason() << '\n';
+        return 1;
+    }
     return 0;
+}
+
+std::string escapedText(std::string_view text, size_t limit) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string s;
+    for (unsigned char b : text.substr(0, limit)) {
+        if (b < 0x20 || b >= 0x7F) {
+            s += "\\x";
+            s += hex[b >> 4];
+            s += hex[b & 15];
+        } else if (b == '\\') {
+            s += "\\\\";
+        } else {
+            s += static_cast<char>(b);
+        }
+    }
+    if (text.size() > limit) {
+        s += "...";
+    }
+    return s;
 }
 
 std::string cellToken(const Cel& c) {

@@ -1,11 +1,15 @@
 // A board wired to 81 in-memory fields, driven by a script of user actions, with every
 // observable effect written to a stream, one line each.
 //
-// Script, one command a line (a trailing CR is dropped; blank lines and lines whose first
-// non-space character is '#' are ignored):
-//   text R C TEXT   the user leaves field (R, C), 1-based, holding exactly TEXT
+// Script, one command a line (lines end in LF, CR LF or a lone CR; a UTF-8 byte-order mark
+// at the start is skipped; spaces before the command are skipped; blank lines and lines whose
+// first non-space character is '#' are ignored):
+//   text R C TEXT   the user leaves field (R, C), 1-based, holding exactly TEXT (everything
+//                   after the space that follows C, up to its first NUL)
 //   focus R C       field (R, C) gains the focus
 //   dump            prints the board
+//   puzzle TEXT     the user enters the puzzle TEXT (one line as readPuzzle takes it), see
+//                   enterPuzzle
 #pragma once
 
 #include <istream>
@@ -15,6 +19,7 @@
 #include <string_view>
 
 #include "board/board.h"
+#include "board/puzzle.h"
 #include "tools/memory_desk.h"
 
 class Replay : private FieldSink {
@@ -25,9 +30,13 @@ public:
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
 
-    // Runs one script line. Returns false, with the reason in `error`, for a malformed one.
+    // Runs one script line (a trailing CR is dropped). Returns false, with the reason in
+    // `error`, for a malformed one.
     bool runLine(std::string_view line, std::string& error);
-    // Runs a whole script; returns 0, or 2 after writing "line N: reason" to `err`.
+    // Runs a whole script and flushes the effects. Returns 0; or 2 after writing "line N:
+    // reason" (a malformed line) or "cannot read the script: reason" to `err`; or 1 after
+    // writing "cannot write the output: reason" when the effects could not be written, the
+    // script stopped there. One line each.
     int runScript(std::istream& in, std::ostream& err);
 
     // The user actions, 0-based.
@@ -35,6 +44,10 @@ public:
         m_field[fieldOf(row, col)]->type(std::move(text));
     }
     void focus(int row, int col) { m_field[fieldOf(row, col)]->setFocus(); }
+    // Enters `puzzle` as the user would: every field that holds text, in reading order, is
+    // set to the empty text (a field a rebuild has already erased is passed over), then each
+    // given, in reading order, is typed into its field. Every edit runs the change pass.
+    void enterPuzzle(const Puzzle& puzzle);
     void dump(std::ostream& out) const;
 
     Board& board() { return m_board; }
@@ -52,6 +65,10 @@ private:
     Board m_board;
     std::unique_ptr<MemoryField> m_field[81];
 };
+
+// At most `limit` bytes of `text` for an error message: bytes below 0x20, 0x7F and above
+// 0x7F as \xNN, a backslash as \\, and "..." when cut.
+std::string escapedText(std::string_view text, size_t limit = 60);
 
 // The dump token of one cell: state, digit, ':', flags (see the README).
 std::string cellToken(const Cel& c);
