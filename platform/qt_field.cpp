@@ -37,6 +37,14 @@ void QtField::edited() {
     emit changed();
 }
 
+void QtField::type(const QString& text) {
+    if (text == this->text()) {
+        edited();
+    } else {
+        setText(text);  // notifies through textChanged
+    }
+}
+
 void QtField::undoOnce() {
     if (m_canUndo) {
         setText(m_undoText);  // an edit: the text before it is the next undo's

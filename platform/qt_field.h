@@ -35,6 +35,9 @@ public:
     bool canUndo() const { return m_canUndo; }
     // Swaps the text with the one before the last edit, as a user's edit.
     void undoOnce();
+    // What a user does who leaves the field holding `text`: an edit, notified even when the
+    // text was there already.
+    void type(const QString& text);
 
     // Field
     int readText(char* buf, int size) override;

@@ -50,7 +50,7 @@ void WindowFixture::keys(const QString& sequence) {
         {"Enter", Qt::Key_Return}, {"Escape", Qt::Key_Escape}, {"BS", Qt::Key_Backspace},
         {"Del", Qt::Key_Delete},   {"Home", Qt::Key_Home},     {"End", Qt::Key_End},
         {"F1", Qt::Key_F1},        {"F4", Qt::Key_F4},         {"Space", Qt::Key_Space},
-        {"F10", Qt::Key_F10},      {"Menu", Qt::Key_Menu},
+        {"F10", Qt::Key_F10},      {"Menu", Qt::Key_Menu},     {"Insert", Qt::Key_Insert},
     };
     for (QString key : sequence.split(' ', Qt::SkipEmptyParts)) {
         QWidget* target = QApplication::focusWidget();

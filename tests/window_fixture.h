@@ -34,8 +34,8 @@ public:
 
     // Keys, separated by spaces, each to the field that has the focus at that moment: one
     // character types it; Left, Right, Up, Down, Tab, Backtab, Enter, Escape, BS, Del, Home,
-    // End, F1, F4, F10, Space, Menu name keys; S-, C-, A- prefixes add Shift, Ctrl, Alt; IM:TEXT
-    // commits TEXT through the input method.
+    // End, Insert, F1, F4, F10, Space, Menu name keys; S-, C-, A- prefixes add Shift, Ctrl, Alt;
+    // IM:TEXT commits TEXT through the input method.
     static void keys(const QString& sequence);
 
     platform::QtBackend backend;

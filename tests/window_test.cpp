@@ -327,13 +327,17 @@ void WindowTest::systemMenu() {
     QTRY_VERIFY(!entries.isEmpty());
     const QString about = QStringLiteral("バージョン情報 Xolvik(&A)...");
     if (system) {
-        QCOMPARE(entries, (QStringList{QStringLiteral("閉じる(&C)\tAlt+F4"), "-", about}));
+        // Close first, About last after a separator; the puzzle entries between.
+        QCOMPARE(entries.first(), QStringLiteral("閉じる(&C)\tAlt+F4"));
+        QCOMPARE(entries.mid(entries.size() - 2), (QStringList{"-", about}));
         QCOMPARE(caption(), emptyCaption({1, 1}));  // the popup moved no focus
     } else {
         // The field's own entries (Undo, Cut, Copy...), then the window menu's.
         QVERIFY(entries.size() > 4);
-        QCOMPARE(entries.mid(entries.size() - 4),
-                 (QStringList{"-", QStringLiteral("閉じる(&C)\tAlt+F4"), "-", about}));
+        int close = static_cast<int>(entries.indexOf(QStringLiteral("閉じる(&C)\tAlt+F4")));
+        QVERIFY(close > 1);
+        QCOMPARE(entries[close - 1], QStringLiteral("-"));
+        QCOMPARE(entries.mid(entries.size() - 2), (QStringList{"-", about}));
     }
 }
 

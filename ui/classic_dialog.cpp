@@ -169,43 +169,35 @@ void ClassicDialog::OnSysCommand(int command) {
     }
 }
 
-void ClassicDialog::appendMenu(int command, const QString& text) {
-    m_menu.push_back({command, text});
+void ClassicDialog::appendMenu(int command, const QString& text, std::vector<MenuEntry> items) {
+    m_menu.push_back({command, text, std::move(items)});
 }
 
-void ClassicDialog::openWindowMenu(QPoint globalPos) {
-    QMenu menu(this);
-    for (const MenuEntry& entry : m_menu) {
-        if (entry.command == 0) {
-            menu.addSeparator();
-        } else {
-            menu.addAction(entry.text)->setData(entry.command);
-        }
-    }
-    // An entry chosen by mouse or key, or triggered by other means (accessibility).
-    QAction* chosen = nullptr;
-    connect(&menu, &QMenu::triggered, [&chosen](QAction* a) { chosen = a; });
-    if (QAction* result = menu.exec(globalPos)) {
-        chosen = result;
-    }
-    if (chosen) {
-        OnSysCommand(chosen->data().toInt());
-    }
-}
-
-void ClassicDialog::appendWindowMenu(QMenu& menu) {
-    menu.addSeparator();
-    for (const MenuEntry& entry : m_menu) {
-        if (entry.command == 0) {
+void ClassicDialog::fillMenu(QMenu& menu, const std::vector<MenuEntry>& entries) {
+    for (const MenuEntry& entry : entries) {
+        if (!entry.items.empty()) {
+            fillMenu(*menu.addMenu(entry.text), entry.items);
+        } else if (entry.command == 0) {
             menu.addSeparator();
         } else {
             int command = entry.command;
-            // Queued: the command (a modal About box) runs once the menu has closed.
+            // Queued: the command (a modal box, a new puzzle) runs once the menu has closed.
             connect(
                 menu.addAction(entry.text), &QAction::triggered, this,
                 [this, command] { OnSysCommand(command); }, Qt::QueuedConnection);
         }
     }
+}
+
+void ClassicDialog::openWindowMenu(QPoint globalPos) {
+    QMenu menu(this);
+    fillMenu(menu, m_menu);
+    menu.exec(globalPos);
+}
+
+void ClassicDialog::appendWindowMenu(QMenu& menu) {
+    menu.addSeparator();
+    fillMenu(menu, m_menu);
 }
 
 bool ClassicDialog::keyPress(QKeyEvent* e) {

@@ -39,8 +39,15 @@ protected:
     // A window-menu command; this base handles Close.
     virtual void OnSysCommand(int command);
 
-    // Adds an entry to the window menu; command 0 adds a separator.
-    void appendMenu(int command, const QString& text = {});
+    // An entry of the window menu: command 0 is a separator, and an entry with `items` is a
+    // submenu.
+    struct MenuEntry {
+        int command;
+        QString text;
+        std::vector<MenuEntry> items;
+    };
+    // Adds an entry to the window menu.
+    void appendMenu(int command, const QString& text = {}, std::vector<MenuEntry> items = {});
     void openWindowMenu(QPoint globalPos);
     // Appends the window menu's entries to `menu` (a field's context menu): a separator, then
     // each entry, which runs its command when chosen.
@@ -52,11 +59,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    struct MenuEntry {
-        int command;
-        QString text;
-    };
-
+    // Adds `entries` to `menu`; each runs its command once the menu has closed.
+    void fillMenu(QMenu& menu, const std::vector<MenuEntry>& entries);
     bool keyPress(QKeyEvent* e);
     void moveFocus(bool backwards);
 

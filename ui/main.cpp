@@ -1,10 +1,12 @@
-// The program's entry: what keeps the window from opening is said in one line with exit
-// status 1; otherwise the application shows the grid until the user closes it.
+// The program's entry: --help and --version; a bad argument is said in one line with exit
+// status 2, and what keeps the window from opening with status 1; otherwise the application
+// shows the grid, with the puzzle given entered, until the user closes it.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "ui/arguments.h"
 #include "ui/startup_checks.h"
 #include "ui/xolvik_app.h"
 
@@ -15,6 +17,18 @@ int main(int argc, char** argv) {
     const char* name = argc > 0 && argv[0] ? argv[0] : "xolvik";
     if (const char* slash = std::strrchr(name, '/')) {
         name = slash + 1;
+    }
+    StartRequest request = readArguments(argc, argv, name);
+    switch (request.kind) {
+        case StartRequest::Help:
+        case StartRequest::Version:
+            std::fputs(request.text.c_str(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        case StartRequest::Error:
+            std::fprintf(stderr, "%s: %s\n", name, request.text.c_str());
+            return 2;
+        case StartRequest::Run:
+            break;
     }
     if (!hasDisplay(argc, argv)) {
         std::fprintf(stderr,
@@ -32,6 +46,6 @@ int main(int argc, char** argv) {
     watchStartup(name);
     CXolvikApp app(argc, argv, keepStyle);
     startupDone();
-    app.InitInstance();
+    app.InitInstance(request.puzzle);
     return 0;
 }

@@ -2,8 +2,8 @@
 
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <cstdlib>
 #include <cstring>
 
@@ -63,12 +63,15 @@ CXolvikApp::~CXolvikApp() {
     platform::installBackend(nullptr);
 }
 
-bool CXolvikApp::InitInstance() {
+bool CXolvikApp::InitInstance(const std::optional<Puzzle>& puzzle) {
     // Settings would live under this name; nothing is ever stored.
     setOrganizationName(
         QStringLiteral("アプリケーション ウィザードで生成されたローカル アプリケーション"));
     CXolvikDlg dlg;
     m_backend.setMainWindow(&dlg);
+    if (puzzle) {
+        dlg.enterPuzzle(*puzzle);
+    }
     dlg.exec();
     m_backend.setMainWindow(nullptr);
     // The window has closed: end the program instead of running an event loop.

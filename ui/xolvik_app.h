@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <optional>
+
+#include "board/puzzle.h"
 #include "platform/qt_backend.h"
 
 class CXolvikApp : public QApplication {
@@ -14,8 +17,9 @@ public:
     CXolvikApp(int& argc, char** argv, bool styleChosen);
     ~CXolvikApp() override;
 
-    // Shows the main window modally; false, so that the program ends once it has closed.
-    bool InitInstance();
+    // Shows the main window modally, with `puzzle` entered; false, so that the program ends
+    // once it has closed.
+    bool InitInstance(const std::optional<Puzzle>& puzzle = std::nullopt);
 
     // F1 in a window: there is no help file, so the user is told so over `owner`, naming the
     // help context asked for.

@@ -40,6 +40,16 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
 bool CXolvikDlg::OnInitDialog() {
     ClassicDialog::OnInitDialog();
     appendMenu(0);
+    appendMenu(IDM_PASTEPUZZLE, QStringLiteral("問題の貼り付け(&P)\tCtrl+V"));
+    appendMenu(IDM_COPYPUZZLE, QStringLiteral("問題のコピー(&O)\tCtrl+Shift+C"));
+    appendMenu(IDM_COPYGRID, QStringLiteral("盤面のコピー(&G)"));
+    appendMenu(0, QStringLiteral("新しい問題(&N)"),
+               {{IDM_NEWSIMPLE, QStringLiteral("やさしい(&S)"), {}},
+                {IDM_NEWSIMPLE + 0x10, QStringLiteral("簡単(&E)"), {}},
+                {IDM_NEWSIMPLE + 0x20, QStringLiteral("普通(&I)"), {}},
+                {IDM_NEWSIMPLE + 0x30, QStringLiteral("難しい(&X)"), {}}});
+    appendMenu(IDM_CHECKPUZZLE, QStringLiteral("解の確認(&K)..."));
+    appendMenu(0);
     appendMenu(IDM_ABOUTBOX, QStringLiteral("バージョン情報 Xolvik(&A)..."));
     setWindowIcon(m_hIcon);
 
@@ -58,11 +68,31 @@ bool CXolvikDlg::OnInitDialog() {
 }
 
 void CXolvikDlg::OnSysCommand(int command) {
-    if ((command & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg dlgAbout(this);
-        dlgAbout.exec();
-    } else {
-        ClassicDialog::OnSysCommand(command);
+    switch (command & 0xFFF0) {
+        case IDM_ABOUTBOX: {
+            CAboutDlg dlgAbout(this);
+            dlgAbout.exec();
+            break;
+        }
+        case IDM_PASTEPUZZLE:
+            pastePuzzle();
+            break;
+        case IDM_COPYPUZZLE:
+        case IDM_COPYGRID:
+            copyPuzzle((command & 0xFFF0) == IDM_COPYGRID);
+            break;
+        case IDM_NEWSIMPLE:
+        case IDM_NEWSIMPLE + 0x10:
+        case IDM_NEWSIMPLE + 0x20:
+        case IDM_NEWSIMPLE + 0x30:
+            newPuzzle(static_cast<Difficulty>(((command & 0xFFF0) - IDM_NEWSIMPLE) >> 4));
+            break;
+        case IDM_CHECKPUZZLE:
+            checkPuzzle();
+            break;
+        default:
+            ClassicDialog::OnSysCommand(command);
+            break;
     }
 }
 
@@ -86,6 +116,14 @@ QColor CXolvikDlg::OnCtlColor(const platform::QtField& field) const {
 }
 
 bool CXolvikDlg::PreTranslateMessage(QKeyEvent* e) {
+    // A whole puzzle on the clipboard is entered; any other text pastes into the field.
+    if (e->matches(QKeySequence::Paste) && pastePuzzle()) {
+        return true;
+    }
+    if (e->key() == Qt::Key_C && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        copyPuzzle(false);
+        return true;
+    }
     int& row = m_board.m_curRow;
     int& col = m_board.m_curCol;
     switch (e->key()) {

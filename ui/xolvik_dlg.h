@@ -8,11 +8,18 @@
 #include <QIcon>
 
 #include "board/board.h"
+#include "board/generate.h"
+#include "board/puzzle.h"
 #include "ui/classic_dialog.h"
 #include "ui/status_line.h"
 
-// The About entry's command in the window menu.
+// The window menu's commands: the About entry, and the puzzle entries.
 constexpr int IDM_ABOUTBOX = 0x0010;
+constexpr int IDM_PASTEPUZZLE = 0x0020;
+constexpr int IDM_COPYPUZZLE = 0x0030;
+constexpr int IDM_COPYGRID = 0x0040;
+constexpr int IDM_NEWSIMPLE = 0x0050;  // then easy, intermediate, expert, 0x10 apart
+constexpr int IDM_CHECKPUZZLE = 0x0090;
 
 class CXolvikDlg : public ClassicDialog {
 public:
@@ -29,8 +36,29 @@ public:
     // system's colour).
     QColor OnCtlColor(const platform::QtField& field) const;
 
+    // Empties the grid, then types the givens in reading order, each a user's edit of its
+    // field through the change pass.
+    void enterPuzzle(const Puzzle& puzzle);
+    // Enters the clipboard's puzzle; false, doing nothing, when it holds none.
+    bool pastePuzzle();
+    // Copies the typed digits (or with `grid`, the digits the grid shows, calculated ones
+    // too) as one line.
+    void copyPuzzle(bool grid);
+    // Makes a new puzzle off the GUI thread and enters it; ignored while one is being made.
+    void newPuzzle(Difficulty difficulty);
+    bool generating() const { return m_generating; }
+    // Counts the solutions of the typed digits and says how many in a message box.
+    void checkPuzzle();
+
 protected:
     bool OnInitDialog() override;
     bool PreTranslateMessage(QKeyEvent* e) override;
     void OnSysCommand(int command) override;
+
+private:
+    // The digits the user typed: each field holding one digit whose cell is not calculated
+    // (typed, or typed and found in conflict).
+    Puzzle typedPuzzle() const;
+
+    bool m_generating = false;  // a new puzzle is being made
 };

@@ -1,0 +1,273 @@
+// Whole puzzles in and out of the window: pasted (and the same board as the replay driver's
+// `puzzle` gives), copied as one line, made new, checked for their number of solutions, and
+// the entries that reach these in the window menu and the fields' context menus.
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMessageBox>
+#include <QtTest>
+#include <sstream>
+
+#include "board/puzzle_text.h"
+#include "board/solution_count.h"
+#include "tools/replay.h"
+#include "window_fixture.h"
+
+namespace {
+
+const char kTop95First[] =
+    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+const char kEasy[] =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
+// The states and digits of the window's cells, as the replay driver's dump shows them.
+std::string boardOf(const Board& b) {
+    std::string s;
+    for (const auto& line : b.m_cel) {
+        for (const Cel& c : line) {
+            s += cellToken(c) + ' ';
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+class PuzzleWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_fx.initTestCase(); }
+    void cleanupTestCase() { m_fx.cleanupTestCase(); }
+    void init() { m_fx.open(); }
+    void cleanup() { m_fx.close(); }
+
+    void pasteEntersThePuzzle_data();
+    void pasteEntersThePuzzle();
+    void otherTextPastesIntoTheField();
+    void copyGivesOneLine();
+    void checkCountsSolutions_data();
+    void checkCountsSolutions();
+    void newPuzzleHasOneSolution();
+    void entriesInTheMenus();
+
+private:
+    // Chooses the window menu's entry whose text starts with `text`, in a submenu `sub` when
+    // given; runs `then` on a modal box it opens.
+    void choose(const QString& text, const QString& sub = {},
+                std::function<void(QWidget*)> then = nullptr);
+
+    WindowFixture m_fx;
+};
+
+void PuzzleWindowTest::pasteEntersThePuzzle_data() {
+    QTest::addColumn<QString>("puzzle");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("before");  // keys typed first, at row 1, column 1
+
+    QTest::newRow("hard puzzle, ctrl v") << kTop95First << "C-V"
+                                         << "";
+    QTest::newRow("easy puzzle, shift insert, over typed digits and a red cell")
+        << kEasy << "S-Insert"
+        << "9 Right x Down 1";
+    QTest::newRow("givens that clash") << QString(kEasy).replace(1, 1, "5") << "C-V"
+                                       << "";
+    QTest::newRow("drawn grid over nine lines")
+        << "5 3 . | . 7 . | . . .\n6 . . | 1 9 5 | . . .\n. 9 8 | . . . | . 6 .\n"
+           "------+-------+------\n8 . . | . 6 . | . . 3\n4 . . | 8 . 3 | . . 1\n"
+           "7 . . | . 2 . | . . 6\n------+-------+------\n. 6 . | . . . | 2 8 .\n"
+           ". . . | 4 1 9 | . . 5\n. . . | . 8 . | . 7 9\n"
+        << "C-V"
+        << "";
+}
+
+// A pasted puzzle is typed given by given through the change pass: the window ends with the
+// cells and the caption the replay driver's `puzzle` gives, after the same keys.
+void PuzzleWindowTest::pasteEntersThePuzzle() {
+    QFETCH(QString, puzzle);
+    QFETCH(QString, key);
+    QFETCH(QString, before);
+
+    std::string replayCaption;
+    std::string replayBoard;
+    {
+        std::ostringstream out;
+        Replay replay(&out);
+        if (!before.isEmpty()) {
+            replay.type(0, 0, "9");
+            replay.type(0, 1, "x");
+            replay.type(1, 1, "1");
+        }
+        replay.focus(4, 4);
+        replay.enterPuzzle(*readPuzzle(puzzle.toStdString()));
+        replayCaption = replay.caption();
+        replayBoard = boardOf(replay.board());
+    }
+    Grp::listTop = nullptr;  // the replay's groups are gone; the window's list was empty
+
+    QGuiApplication::clipboard()->setText(puzzle);
+    if (!before.isEmpty()) {
+        WindowFixture::keys(before);
+    }
+    m_fx.click({5, 5});
+    WindowFixture::keys(key);
+    QCOMPARE(m_fx.caption().toStdString(), replayCaption);
+    std::string board = boardOf(m_fx.window()->m_board);
+    QVERIFY2(board == replayBoard, (board + "\n" + replayBoard).c_str());
+}
+
+void PuzzleWindowTest::otherTextPastesIntoTheField() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("12345678"));  // 8 cells: no puzzle
+    m_fx.click({2, 3});
+    WindowFixture::keys(QStringLiteral("C-V"));
+    QCOMPARE(m_fx.field({2, 3})->text(), QStringLiteral("12345678"));
+    QCOMPARE(m_fx.cel({2, 3}).stat, STAT_ERR);
+}
+
+// Ctrl+Shift+C copies the typed digits (a red one too); the grid entry the calculated ones
+// as well.
+void PuzzleWindowTest::copyGivesOneLine() {
+    WindowFixture::keys(
+        QStringLiteral("1 Right 2 Right 3 Right 4 Right 5 Right 6 Right 7 Right 8 Down 8"));
+    WindowFixture::keys(QStringLiteral("C-S-C"));
+    QString typed =
+        QStringLiteral("12345678.") + QStringLiteral(".......8.") + QString(63, QLatin1Char('.'));
+    QCOMPARE(QGuiApplication::clipboard()->text(), typed);
+    choose(QStringLiteral("盤面のコピー"));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString(typed).replace(8, 1, "9"));
+    // The line reads back as the same puzzle.
+    QVERIFY(readPuzzle(QGuiApplication::clipboard()->text().toStdString()));
+}
+
+void PuzzleWindowTest::checkCountsSolutions_data() {
+    QTest::addColumn<QString>("puzzle");  // pasted first, if any
+    QTest::addColumn<QString>("keys");    // then typed at row 1, column 1
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("empty grid") << ""
+                                << ""
+                                << "more than one solution";
+    QTest::newRow("a single given") << ""
+                                    << "5"
+                                    << "more than one solution";
+    QTest::newRow("hard puzzle") << kTop95First << ""
+                                 << "exactly one solution";
+    QTest::newRow("two 5s in a row") << ""
+                                     << "5 Right 5"
+                                     << "no solution";
+}
+
+void PuzzleWindowTest::checkCountsSolutions() {
+    QFETCH(QString, puzzle);
+    QFETCH(QString, keys);
+    QFETCH(QString, verdict);
+
+    if (!puzzle.isEmpty()) {
+        QGuiApplication::clipboard()->setText(puzzle);
+        WindowFixture::keys(QStringLiteral("C-V"));
+        m_fx.click({1, 1});
+    }
+    WindowFixture::keys(keys);
+    QString said;
+    choose(QStringLiteral("解の確認"), {}, [&](QWidget* box) {
+        auto* m = qobject_cast<QMessageBox*>(box);
+        QVERIFY(m);
+        QCOMPARE(m->parentWidget(), m_fx.window());  // owned by the window
+        said = m->text();
+        m->accept();
+    });
+    QTRY_COMPARE(said, verdict);
+}
+
+// A new puzzle is made off the GUI thread under the wait cursor; a second request meanwhile
+// is ignored; what arrives is entered and has exactly one solution.
+void PuzzleWindowTest::newPuzzleHasOneSolution() {
+    m_fx.window()->newPuzzle(Difficulty::Easy);
+    QVERIFY(m_fx.window()->generating());
+    QVERIFY(QApplication::overrideCursor());
+    m_fx.window()->newPuzzle(Difficulty::Expert);  // ignored
+    QTRY_VERIFY_WITH_TIMEOUT(!m_fx.window()->generating(), 20000);
+    Puzzle typed{};
+    int givens = 0;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const Cel& cel = m_fx.cel({r + 1, c + 1});
+            if (cel.stat == STAT_FIX) {
+                typed[9 * r + c] = static_cast<std::uint8_t>(cel.num + 1);
+                ++givens;
+            }
+        }
+    }
+    QVERIFY(givens >= 17);
+    QCOMPARE(countSolutions(typed), 1);
+    QCOMPARE(m_fx.backend.waitDepth(), 0);
+
+    // And through the menu, the same way.
+    choose(QStringLiteral("新しい問題"), QStringLiteral("難しい"));
+    QTRY_VERIFY(m_fx.window()->generating());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_fx.window()->generating(), 20000);
+}
+
+// The window menu and a field's context menu hold the puzzle entries, their access keys and
+// the shortcuts shown, before the About entry.
+void PuzzleWindowTest::entriesInTheMenus() {
+    const QStringList expected{QStringLiteral("問題の貼り付け(&P)\tCtrl+V"),
+                               QStringLiteral("問題のコピー(&O)\tCtrl+Shift+C"),
+                               QStringLiteral("盤面のコピー(&G)"),
+                               QStringLiteral("新しい問題(&N)"),
+                               QStringLiteral("解の確認(&K)..."),
+                               QStringLiteral("-"),
+                               QStringLiteral("バージョン情報 Xolvik(&A)...")};
+    QStringList difficulties{"やさしい(&S)", "簡単(&E)", "普通(&I)", "難しい(&X)"};
+    for (const QString& how : {QStringLiteral("A-Space"), QStringLiteral("Menu")}) {
+        QStringList entries;
+        QStringList sub;
+        whenOpened(m_fx.window(), [&](QWidget* popup) {
+            for (QAction* a : popup->actions()) {
+                entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                if (a->menu()) {
+                    for (QAction* s : a->menu()->actions()) {
+                        sub << s->text();
+                    }
+                }
+            }
+            popup->close();
+        });
+        WindowFixture::keys(how);
+        QTRY_VERIFY(!entries.isEmpty());
+        QCOMPARE(entries.mid(entries.size() - expected.size()), expected);
+        QCOMPARE(sub, difficulties);
+    }
+}
+
+void PuzzleWindowTest::choose(const QString& text, const QString& sub,
+                              std::function<void(QWidget*)> then) {
+    whenOpened(m_fx.window(), [=](QWidget* popup) {
+        auto* menu = qobject_cast<QMenu*>(popup);
+        QVERIFY(menu);
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->text().startsWith(text)) {
+                chosen = a;
+            }
+        }
+        QVERIFY(chosen);
+        if (!sub.isEmpty()) {
+            QVERIFY(chosen->menu());
+            for (QAction* a : chosen->menu()->actions()) {
+                if (a->text().startsWith(sub)) {
+                    chosen = a;
+                }
+            }
+        }
+        if (then) {
+            whenOpened(popup, then);
+        }
+        chosen->trigger();
+        menu->close();
+    });
+    WindowFixture::keys(QStringLiteral("A-Space"));
+}
+
+QTEST_MAIN(PuzzleWindowTest)
+#include "puzzle_window_test.moc"

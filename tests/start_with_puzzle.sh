@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The program started with a puzzle, given as its text and as a file, in an X server of its
+# own: the window opens with the puzzle entered (the first field shows its given, the grid
+# its calculated digits) and closes with status 0.
+# Usage: start_with_puzzle.sh PROGRAM PUZZLE_FILE
+set -uo pipefail
+program=$1
+file=$2
+if [ -z "${XOLVIK_XVFB:-}" ]; then
+    exec "$(dirname "$0")/../tools/with-xvfb.sh" "$0" "$@"
+fi
+fail() { echo "FAIL: $*"; exit 1; }
+
+run() {
+    "$program" "$1" 2>/dev/null &
+    local app=$! wid=""
+    for _ in $(seq 300); do
+        wid=$(xdotool search --onlyvisible --name '^Xolvik' 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
+        sleep 0.1
+    done
+    [ -n "$wid" ] || { kill "$app"; fail "$1: no window appeared"; }
+    xdotool windowfocus --sync "$wid"
+    local title=""
+    for _ in $(seq 200); do
+        title=$(xdotool getwindowname "$wid")
+        [ "$title" = "$2" ] && break
+        sleep 0.05
+    done
+    xdotool key alt+F4
+    local status=0
+    wait "$app" || status=$?
+    [ "$title" = "$2" ] || fail "$1: title '$title', expected '$2'"
+    [ "$status" -eq 0 ] || fail "$1: exit status $status"
+}
+
+# The first puzzle of the file starts with 4; its row 1, column 1 is a typed 4.
+run "$(grep -v '^#' "$file" | head -n 1)" "Xolvik [1,1]=<4>"
+run "$file" "Xolvik [1,1]=<4>"
+echo ok
