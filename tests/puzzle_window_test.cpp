@@ -233,6 +233,7 @@ void PuzzleWindowTest::entriesInTheMenus() {
             }
             popup->close();
         });
+        QTRY_VERIFY(QApplication::focusWidget());  // back from the last menu
         WindowFixture::keys(how);
         QTRY_VERIFY(!entries.isEmpty());
         QCOMPARE(entries.mid(entries.size() - expected.size()), expected);
