@@ -1,5 +1,6 @@
-// Benchmarks of puzzles in and out: the solution counter over every puzzle of the
-// collections and on nearly empty grids, and the generator at each difficulty.
+// Benchmarks of puzzles in and out: entering every puzzle of the collections through the
+// change pass, the solution counter over them and on nearly empty grids, and the generator at
+// each difficulty.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -14,6 +15,7 @@
 #include "board/generate.h"
 #include "board/puzzle_text.h"
 #include "board/solution_count.h"
+#include "tools/replay.h"
 
 namespace {
 
@@ -87,6 +89,45 @@ BENCHMARK_CAPTURE(BM_CountSolutions, top95, "norvig_top95.txt")->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_CountSolutions, top1465, "magictour_top1465.txt")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CountSolutions, 17clue, "royle_17clue_first2000.txt")
+    ->Unit(benchmark::kMillisecond);
+
+// Entering each puzzle of the collection as the paste does, one board for them all: the
+// grid emptied field by field (the previous puzzle's typed digits, each a rebuild), then
+// every given typed in reading order, each a change pass. Each puzzle timed alone.
+void BM_EnterPuzzles(benchmark::State& state, const char* file) {
+    std::string path = bench::puzzlePath(file);
+    std::vector<Puzzle> puzzles;
+    for (const std::string& line : bench::readPuzzles(path)) {
+        if (std::optional<Puzzle> p = readPuzzle(line)) {
+            puzzles.push_back(*p);
+        }
+    }
+    if (puzzles.empty()) {
+        state.SkipWithError(("no puzzles in " + path).c_str());
+        return;
+    }
+    std::vector<double> ns(puzzles.size());
+    for (auto _ : state) {
+        Replay replay(nullptr, false);
+        for (size_t i = 0; i < puzzles.size(); ++i) {
+            double t0 = cpuNs();
+            replay.enterPuzzle(puzzles[i]);
+            ns[i] = cpuNs() - t0;
+        }
+    }
+    state.counters["puzzles"] = static_cast<double>(puzzles.size());
+    state.counters["median_ms"] = median(ns) / 1e6;
+    state.counters["worst_ms"] = *std::max_element(ns.begin(), ns.end()) / 1e6;
+}
+
+BENCHMARK_CAPTURE(BM_EnterPuzzles, top95, "norvig_top95.txt")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EnterPuzzles, top1465, "magictour_top1465.txt")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EnterPuzzles, 17clue, "royle_17clue_first2000.txt")
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 // The grids where counting every solution would never end: empty, and one given.
