@@ -36,12 +36,8 @@ double median(std::vector<double> v) {
     return *mid;
 }
 
-// Each iteration counts the solutions of every puzzle of the collection, each timed alone.
-// The slowest are counted again afterwards and keep their fastest time, as a busy machine
-// can make any one look slow.
-void BM_CountSolutions(benchmark::State& state, const char* file) {
-    constexpr size_t kRetimed = 20;
-    constexpr int kRetries = 3;
+// The puzzles of a collection file; none, with the benchmark skipped, when it has none.
+std::vector<Puzzle> collection(benchmark::State& state, const char* file) {
     std::string path = bench::puzzlePath(file);
     std::vector<Puzzle> puzzles;
     for (const std::string& line : bench::readPuzzles(path)) {
@@ -51,6 +47,18 @@ void BM_CountSolutions(benchmark::State& state, const char* file) {
     }
     if (puzzles.empty()) {
         state.SkipWithError(("no puzzles in " + path).c_str());
+    }
+    return puzzles;
+}
+
+// Each iteration counts the solutions of every puzzle of the collection, each timed alone.
+// The slowest are counted again afterwards and keep their fastest time, as a busy machine
+// can make any one look slow.
+void BM_CountSolutions(benchmark::State& state, const char* file) {
+    constexpr size_t kRetimed = 20;
+    constexpr int kRetries = 3;
+    std::vector<Puzzle> puzzles = collection(state, file);
+    if (puzzles.empty()) {
         return;
     }
     std::vector<double> ns(puzzles.size());
@@ -95,15 +103,8 @@ BENCHMARK_CAPTURE(BM_CountSolutions, 17clue, "royle_17clue_first2000.txt")
 // grid emptied field by field (the previous puzzle's typed digits, each a rebuild), then
 // every given typed in reading order, each a change pass. Each puzzle timed alone.
 void BM_EnterPuzzles(benchmark::State& state, const char* file) {
-    std::string path = bench::puzzlePath(file);
-    std::vector<Puzzle> puzzles;
-    for (const std::string& line : bench::readPuzzles(path)) {
-        if (std::optional<Puzzle> p = readPuzzle(line)) {
-            puzzles.push_back(*p);
-        }
-    }
+    std::vector<Puzzle> puzzles = collection(state, file);
     if (puzzles.empty()) {
-        state.SkipWithError(("no puzzles in " + path).c_str());
         return;
     }
     std::vector<double> ns(puzzles.size());
