@@ -67,7 +67,8 @@ struct QtBackend::Sound {
 QtBackend::QtBackend() : m_sound(std::make_unique<Sound>()) {}
 
 QtBackend::~QtBackend() {
-    while (m_waitDepth > 0) {
+    if (m_waitDepth > 0) {
+        m_waitDepth = 1;
         waitCursor(-1);
     }
 }
@@ -117,12 +118,17 @@ void QtBackend::exitProcess(int status) {
 }
 
 void QtBackend::waitCursor(int change) {
+    // Only the outermost pair shows and takes back the cursor: every digit a change pass
+    // writes comes back as a nested pair, and each change of the cursor is a request to the
+    // display server.
     if (change > 0) {
-        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        ++m_waitDepth;
+        if (m_waitDepth++ == 0) {
+            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        }
     } else if (change < 0 && m_waitDepth > 0) {
-        QApplication::restoreOverrideCursor();
-        --m_waitDepth;
+        if (--m_waitDepth == 0) {
+            QApplication::restoreOverrideCursor();
+        }
     }
 }
 
