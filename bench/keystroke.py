@@ -97,9 +97,13 @@ class Keyboard:
         self.x11.XFlush.argtypes = [ctypes.c_void_p]
         self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
                                                  ctypes.c_ulong]
+        self.x11.XAutoRepeatOff.argtypes = [ctypes.c_void_p]
         self.display = self.x11.XOpenDisplay(None)
         if not self.display:
             sys.exit("keystroke.py: cannot open the display")
+        # A key held down longer than the repeat delay (a slow key under a profiler) must not
+        # type again.
+        self.x11.XAutoRepeatOff(self.display)
         self.codes = {}
 
     def send(self, key, down):
