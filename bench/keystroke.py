@@ -12,7 +12,8 @@
 # figure, while whatever a key always costs shows in every run.
 # Prints a table; --out writes the figures as JSON, --keys every key's times.
 # The puzzles come from the directory in XOLVIK_PUZZLES, else the one the build was
-# configured with (XOLVIK_PUZZLE_DIR). --wrap runs the program under a profiler.
+# configured with (XOLVIK_PUZZLE_DIR), else tests/puzzles/. --wrap runs the program under a
+# profiler.
 # Usage: keystroke.py BUILD_DIR [--puzzles N] [--runs RUNS] [--out FILE] [--keys FILE]
 #                     [--wrap COMMAND]
 import argparse
@@ -39,11 +40,15 @@ def puzzle_dir(build):
     directory = os.environ.get("XOLVIK_PUZZLES")
     if directory:
         return directory
-    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as cache:
-        for line in cache:
-            if line.startswith("XOLVIK_PUZZLE_DIR:"):
-                return line.split("=", 1)[1].strip()
-    sys.exit("keystroke.py: XOLVIK_PUZZLE_DIR is not in the build's cache; set XOLVIK_PUZZLES")
+    try:
+        with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as cache:
+            for line in cache:
+                if line.startswith("XOLVIK_PUZZLE_DIR:"):
+                    return line.split("=", 1)[1].strip()
+    except OSError:
+        pass
+    # Without either, the collection the tests keep.
+    return os.path.join(HERE, "..", "tests", "puzzles")
 
 
 def read_puzzles(path):
