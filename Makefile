@@ -20,8 +20,10 @@ DEPS += qt6-base-dev libcanberra-dev pkgconf fonts-ipafont-gothic qt6-translatio
 # the screen-reader check.
 DEPS += desktop-file-utils appstream dpkg-dev lintian qt6-svg-dev dbus-daemon at-spi2-core \
         python3-pyatspi
-# The start-up measurement of `make bench`: /usr/bin/time.
-DEPS += time
+# The start-up measurement of `make bench`: /usr/bin/time; the keystroke measurement's plugin
+# talks to the X server through libxcb, and Python types the keys (through libXtst) and checks
+# the targets.
+DEPS += time libxcb1-dev libxtst6 python3
 # New puzzles: libqqwing, the generator GNOME Sudoku uses.
 DEPS += libqqwing-dev
 
@@ -88,7 +90,9 @@ endurance: deps $(BENCH_BUILD)/build.ninja
 
 # Release build (-O2, link-time optimisation, no sanitizers, trace off as in normal use) of
 # the benchmarks; the full results go to $(BUILD)/bench.json, a short table to the terminal.
-# Then the program's start-up in Xvfb beside a bare Qt dialog (bench/startup.sh).
+# Then the program's start-up and keystrokes in Xvfb beside a bare Qt dialog
+# (bench/startup.sh, bench/keystroke.py), and last the targets against them (bench/targets.py),
+# which bench.json gets too.
 $(BENCH_BUILD)/build.ninja: | deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON \
@@ -96,12 +100,14 @@ $(BENCH_BUILD)/build.ninja: | deps
 
 bench: deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target xolvik-bench xolvik xolvik-bare-dialog \
-	  xolvik-first-paint
+	  xolvik-first-paint xolvik-keystroke-probe
 	mkdir -p $(BUILD)
 	$(BENCH_BUILD)/bench/xolvik-bench --benchmark_repetitions=3 \
 	  --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
 	bench/startup.sh $(BENCH_BUILD)/ui/xolvik $(BENCH_BUILD)/bench/xolvik-bare-dialog \
-	  $(BENCH_BUILD)/bench/plugins
+	  $(BENCH_BUILD)/bench/plugins 7 $(BUILD)/startup.json
+	bench/keystroke.py $(BENCH_BUILD) --out $(BUILD)/keystroke.json
+	bench/targets.py $(BUILD)/bench.json $(BUILD)/startup.json $(BUILD)/keystroke.json
 
 # The program (in games/), its launcher, icons, metainfo, manual page, copyright and changelog
 # under PREFIX (default /usr/local). What it put there is noted in $(INSTALL_RECORD), which

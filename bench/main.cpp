@@ -1,6 +1,7 @@
 // xolvik-bench: Google Benchmark's usual flags. The terminal gets a short table, one row per
-// benchmark (the median of its repetitions when there are several), and the targets checked
-// against it; --benchmark_out writes the full results as usual.
+// benchmark (the median of its repetitions when there are several), and the figures the
+// targets of `make bench` follow (bench/targets.py checks them, with the keystrokes and the
+// start-up, against the bare dialog); --benchmark_out writes the full results as usual.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -58,15 +59,15 @@ public:
         if (!passes && countWorst < 0) {
             return;
         }
-        std::printf("\ntargets\n");
+        std::printf("\ninformation\n");
         if (passes) {
             double copyPair = value(floor->second, "ns_per_copy_pair");
-            check("worst pass", worst / 1e3, "ms", 2.0);
-            check("median pass (worst collection)", medianMax / 1e3, "ms", 0.3);
-            check("ns_per_trial / ns_per_copy_pair", perTrialMax / copyPair, "x", 3.0);
+            show("worst pass", worst / 1e3, "ms");
+            show("median pass (worst collection)", medianMax / 1e3, "ms");
+            show("ns_per_trial / ns_per_copy_pair", perTrialMax / copyPair, "x");
         }
         if (countWorst >= 0) {
-            check("worst solution count", countWorst / 1e3, "ms", 100.0);
+            show("worst solution count", countWorst / 1e3, "ms");
         }
     }
 
@@ -110,9 +111,8 @@ private:
         std::fflush(stdout);
     }
 
-    static void check(const char* what, double got, const char* unit, double limit) {
-        std::printf("  %-34s %8.3f %-2s (<= %.1f) %s\n", what, got, unit, limit,
-                    got <= limit ? "met" : "MISSED");
+    static void show(const char* what, double got, const char* unit) {
+        std::printf("  %-34s %8.3f %s\n", what, got, unit);
     }
 
     std::map<std::string, benchmark::UserCounters> m_rows;

@@ -2,13 +2,15 @@
 # Start-up of the program beside a bare Qt 6 dialog with 81 line edits, both in one Xvfb:
 # the time from start to the first painted window (stamped by the first-paint plugin, which
 # then quits the program) and the peak resident memory (/usr/bin/time -v). Each program runs
-# once to warm the caches, then RUNS times, the two taking turns; the medians are shown.
-# Usage: startup.sh PROGRAM BARE_DIALOG PLUGIN_DIR [RUNS]
+# once to warm the caches, then RUNS times, the two taking turns; the medians are shown, and
+# written to OUT as JSON when given.
+# Usage: startup.sh PROGRAM BARE_DIALOG PLUGIN_DIR [RUNS [OUT]]
 set -euo pipefail
 program=$1
 bare=$2
 plugins=$3
 runs=${4:-7}
+out=${5:-}
 
 # Always on a display of our own (tools/with-xvfb.sh).
 if [ -z "${XOLVIK_XVFB:-}" ]; then
@@ -55,7 +57,10 @@ awk -v runs="$runs" -v pms="$p_ms" -v pkb="$p_kb" -v bms="$b_ms" -v bkb="$b_kb" 
     printf "\nstart-up in Xvfb, median of %d runs  first paint ms  peak RSS MiB\n", runs
     printf "%-36s %14.1f %13.1f\n", "xolvik", pms, pkb / 1024
     printf "%-36s %14.1f %13.1f\n", "bare dialog with 81 line edits", bms, bkb / 1024
-    rt = pms / bms; rm = pkb / bkb
-    printf "%-36s %13.2fx %12.2fx  (<= 1.5x: %s, %s)\n", "ratio", rt, rm,
-           rt <= 1.5 ? "met" : "MISSED", rm <= 1.5 ? "met" : "MISSED"
+    printf "%-36s %13.2fx %12.2fx\n", "ratio", pms / bms, pkb / bkb
 }'
+if [ -n "$out" ]; then
+    printf '{"runs": %d, "xolvik": {"first_paint_ms": %s, "peak_rss_kib": %s},\n' \
+        "$runs" "$p_ms" "$p_kb" >"$out"
+    printf ' "bare_dialog": {"first_paint_ms": %s, "peak_rss_kib": %s}}\n' "$b_ms" "$b_kb" >>"$out"
+fi

@@ -1,0 +1,304 @@
+#!/usr/bin/env python3
+# Keystroke latency of the program beside a bare Qt dialog with 81 line edits, both open side
+# by side in one Xvfb. The puzzles of top95 are typed into each: the cursor walks the grid in
+# a snake (row 1 left to right, Down, row 2 right to left, ...) typing each given on the way,
+# then walks back deleting them, so that every digit and every deletion runs a change pass.
+# The keys are real key events, made by the X server's XTest extension (as xdotool makes
+# them) and sent to the focused window. The keystroke plugin (keystroke_probe.cpp) stamps
+# each from its arrival in the program to the end of the repaint that shows it; the next key
+# goes only after that.
+# Each puzzle is typed RUNS times into each program, the two taking turns, and each key keeps
+# its fastest time: another process taking the machine's cores for a moment then shows in no
+# figure, while whatever a key always costs shows in every run.
+# Prints a table; --out writes the figures as JSON, --keys every key's times.
+# The puzzles come from the directory in XOLVIK_PUZZLES, else the one the build was
+# configured with (XOLVIK_PUZZLE_DIR), else tests/puzzles/. --wrap runs the program under a
+# profiler.
+# Usage: keystroke.py BUILD_DIR [--puzzles N] [--runs RUNS] [--out FILE] [--keys FILE]
+#                     [--wrap COMMAND]
+import argparse
+import ctypes
+import json
+import os
+import select
+import shlex
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+COLLECTION = "norvig_top95.txt"
+
+# The X key names typed and the Qt key codes the plugin reports for them.
+QT_KEYS = {"Left": 0x01000012, "Up": 0x01000013, "Right": 0x01000014, "Down": 0x01000015,
+           "BackSpace": 0x01000003}
+QT_KEYS.update({str(d): 0x30 + d for d in range(1, 10)})
+KINDS = ("digit", "deletion", "arrow")
+
+
+def puzzle_dir(build):
+    directory = os.environ.get("XOLVIK_PUZZLES")
+    if directory:
+        return directory
+    try:
+        with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as cache:
+            for line in cache:
+                if line.startswith("XOLVIK_PUZZLE_DIR:"):
+                    return line.split("=", 1)[1].strip()
+    except OSError:
+        pass
+    # Without either, the collection the tests keep.
+    return os.path.join(HERE, "..", "tests", "puzzles")
+
+
+def read_puzzles(path):
+    with open(path, encoding="utf-8") as f:
+        lines = [line.strip() for line in f]
+    return [p for p in lines if len(p) == 81 and all(ch in ".123456789" for ch in p)]
+
+
+def keys_of(puzzle):
+    """The keys that type `puzzle` into an empty grid and delete it again, from and back to
+    the top left cell, each with its kind."""
+    snake = [(r, c if r % 2 == 0 else 8 - c) for r in range(9) for c in range(9)]
+
+    def move(a, b):
+        if a[0] != b[0]:
+            return "Down" if b[0] > a[0] else "Up"
+        return "Right" if b[1] > a[1] else "Left"
+
+    keys = []
+    for path, typed in ((snake, lambda d: (d, "digit")),
+                        (snake[::-1], lambda d: ("BackSpace", "deletion"))):
+        for i, (r, c) in enumerate(path):
+            if i > 0:
+                keys.append((move(path[i - 1], (r, c)), "arrow"))
+            if puzzle[r * 9 + c] != ".":
+                keys.append(typed(puzzle[r * 9 + c]))
+    return keys
+
+
+def descendants(pid):
+    try:
+        with open("/proc/%d/task/%d/children" % (pid, pid), encoding="ascii") as f:
+            children = [int(c) for c in f.read().split()]
+    except OSError:
+        return []
+    return children + [d for c in children for d in descendants(c)]
+
+
+class Keyboard:
+    """Real key presses and releases, through the X server's XTest extension."""
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtest = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                 ctypes.c_ulong]
+        self.x11.XAutoRepeatOff.argtypes = [ctypes.c_void_p]
+        self.display = self.x11.XOpenDisplay(None)
+        if not self.display:
+            sys.exit("keystroke.py: cannot open the display")
+        # A key held down longer than the repeat delay (a slow key under a profiler) must not
+        # type again.
+        self.x11.XAutoRepeatOff(self.display)
+        self.codes = {}
+
+    def send(self, key, down):
+        code = self.codes.get(key)
+        if code is None:
+            code = self.codes[key] = self.x11.XKeysymToKeycode(
+                self.display, self.x11.XStringToKeysym(key.encode()))
+        self.xtest.XTestFakeKeyEvent(self.display, code, 1 if down else 0, 0)
+        self.x11.XFlush(self.display)
+
+
+class Program:
+    """A program started with the keystroke plugin, its window found and placed at x."""
+
+    def __init__(self, name, command, plugins, x):
+        self.name = name
+        env = dict(os.environ, QT_PLUGIN_PATH=plugins, QT_QPA_GENERIC_PLUGINS="xolvikkeystroke")
+        self.proc = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.pending = b""
+        self.log = []
+        self.window = None
+        deadline = time.monotonic() + 60
+        while not self.window:
+            if time.monotonic() > deadline or self.proc.poll() is not None:
+                self.fail("no window appeared")
+            # The window is the program's, or under a wrapping command its child's.
+            for pid in [self.proc.pid] + descendants(self.proc.pid):
+                found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                                       capture_output=True, text=True, check=False)
+                if found.stdout.split():
+                    self.window = found.stdout.split()[0]
+                    break
+            time.sleep(0.05)
+        subprocess.run(["xdotool", "windowmove", "--sync", self.window, str(x), "0"], check=True)
+
+    def fail(self, what):
+        self.proc.kill()
+        sys.exit("keystroke.py: %s: %s\n%s" % (self.name, what, "".join(self.log[-20:])))
+
+    def measurement(self, timeout=30):
+        """The plugin's next line, split: KEY FLUSHED_US SHOWN_US WIDGETS ARRIVAL_NS, or
+        KEY none."""
+        deadline = time.monotonic() + timeout
+        while True:
+            while b"\n" in self.pending:
+                line, self.pending = self.pending.split(b"\n", 1)
+                text = line.decode("utf-8", "replace")
+                if text.startswith("keystroke "):
+                    return text.split()[1:]
+                self.log.append(text + "\n")
+            left = deadline - time.monotonic()
+            if left <= 0:
+                self.fail("no measurement within %d s" % timeout)
+            ready, _, _ = select.select([self.proc.stderr], [], [], left)
+            if ready:
+                data = os.read(self.proc.stderr.fileno(), 65536)
+                if not data:
+                    self.fail("ended (status %s)" % self.proc.wait())
+                self.pending += data
+
+    def close(self):
+        # Ended by a signal it does not catch, which still lets a profiler write its results.
+        self.proc.terminate()
+        try:
+            self.proc.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def quantile(values, q):
+    """The value at fraction q of the sorted values (nearest rank)."""
+    v = sorted(values)
+    rank = min(max(int(q * len(v) + 0.999999), 1), len(v))
+    return v[rank - 1]
+
+
+def figures(samples, widgets):
+    return {"keys": len(samples), "median_ms": quantile(samples, 0.5) / 1e3,
+            "p99_ms": quantile(samples, 0.99) / 1e3, "worst_ms": max(samples) / 1e3,
+            "mean_widgets_painted": round(sum(widgets) / len(widgets), 1)}
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Keystroke latency beside a bare Qt dialog")
+    parser.add_argument("build")
+    parser.add_argument("--puzzles", type=int, default=0, help="the first N puzzles only")
+    parser.add_argument("--runs", type=int, default=3,
+                        help="times each puzzle is typed; each key keeps its fastest")
+    parser.add_argument("--out", help="write the figures to this JSON file")
+    parser.add_argument("--keys", help="write every key's times to this file, a line each")
+    parser.add_argument("--wrap", default="",
+                        help="run the program under this command, e.g. a profiler")
+    args = parser.parse_args()
+
+    # Always on a display of our own (tools/with-xvfb.sh).
+    if not os.environ.get("XOLVIK_XVFB"):
+        script = os.path.join(HERE, "..", "tools", "with-xvfb.sh")
+        os.execv(script, [script, sys.executable, os.path.abspath(__file__)] + sys.argv[1:])
+
+    path = os.path.join(puzzle_dir(args.build), COLLECTION)
+    puzzles = read_puzzles(path)
+    if args.puzzles > 0:
+        puzzles = puzzles[:args.puzzles]
+    if not puzzles:
+        sys.exit("keystroke.py: no puzzles in " + path)
+
+    plugins = os.path.join(args.build, "bench", "plugins")
+    program = os.path.join(args.build, "ui", "xolvik")
+    bare = os.path.join(args.build, "bench", "xolvik-bare-dialog")
+    programs = [Program("xolvik", shlex.split(args.wrap) + [program], plugins, 0),
+                Program("bare dialog", [bare], plugins, 520)]
+    keyboard = Keyboard()
+
+    # Every key typed: program, puzzle, key, kind, then per run (flushed us, shown us, widgets)
+    # or None where it repainted nothing.
+    typed = []
+    focused = None
+    started = time.monotonic()
+    for i, puzzle in enumerate(puzzles):
+        keys = keys_of(puzzle)
+        rows = {p.name: [[p.name, i, key, kind] for key, kind in keys] for p in programs}
+        for run in range(args.runs):
+            for program in programs if (i + run) % 2 == 0 else programs[::-1]:
+                if focused is not program:
+                    subprocess.run(["xdotool", "windowfocus", "--sync", program.window],
+                                   check=True)
+                    time.sleep(0.03)  # the focus's own repaint out of the way
+                    focused = program
+                for row, (key, _) in zip(rows[program.name], keys):
+                    keyboard.send(key, True)
+                    got = program.measurement()
+                    keyboard.send(key, False)
+                    if int(got[0], 16) != QT_KEYS[key]:
+                        program.fail("sent %s, the program saw key %s" % (key, got[0]))
+                    row.append(None if got[1] == "none" else
+                               (float(got[1]), float(got[2]), int(got[3]), int(got[4])))
+        for p in programs:
+            typed += rows[p.name]
+    elapsed = time.monotonic() - started
+    for program in programs:
+        program.close()
+
+    result = {"collection": COLLECTION, "puzzles": len(puzzles), "runs": args.runs,
+              "seconds": round(elapsed, 1)}
+    for program in programs:
+        mine = [row for row in typed if row[0] == program.name]
+        painted = [row for row in mine if None not in row[4:]]
+        entry = result[program.name.replace(" ", "_")] = {"unpainted": len(mine) - len(painted)}
+        for name, pick in (("shown", lambda runs: min(r[1] for r in runs)),
+                           ("flushed", lambda runs: min(r[0] for r in runs)),
+                           ("shown_first_run", lambda runs: runs[0][1])):
+            entry[name] = {}
+            for kind in (None,) + KINDS:
+                rows = [row for row in painted if kind in (None, row[3])]
+                entry[name][kind + "s" if kind else "all"] = figures(
+                    [pick(row[4:]) for row in rows], [row[4][2] for row in rows])
+
+    x, b = result["xolvik"]["shown"], result["bare_dialog"]["shown"]
+    print("\nkeystroke to screen in Xvfb, ms   %-29s %s" % ("xolvik", "bare dialog"))
+    print("%-24s %6s %7s %6s %6s %7s %7s %6s %6s %7s" % (
+        "top95, %d puzzles" % len(puzzles), "keys", "median", "p99", "worst", "widgets",
+        "median", "p99", "worst", "widgets"))
+    for row, label in (("all", "all keys"), ("digits", "digits (a pass each)"),
+                       ("deletions", "deletions (a pass each)"), ("arrows", "arrows")):
+        print("%-24s %6d %7.2f %6.2f %6.2f %7.1f %7.2f %6.2f %6.2f %7.1f" % (
+            label, x[row]["keys"], x[row]["median_ms"], x[row]["p99_ms"], x[row]["worst_ms"],
+            x[row]["mean_widgets_painted"], b[row]["median_ms"], b[row]["p99_ms"],
+            b[row]["worst_ms"], b[row]["mean_widgets_painted"]))
+    print("%-24s %6s %6.2fx %5.2fx %5.2fx" % (
+        "ratio, all keys", "", x["all"]["median_ms"] / b["all"]["median_ms"],
+        x["all"]["p99_ms"] / b["all"]["p99_ms"], x["all"]["worst_ms"] / b["all"]["worst_ms"]))
+    for program in programs:
+        unpainted = result[program.name.replace(" ", "_")]["unpainted"]
+        if unpainted:
+            print("%s: %d keys repainted nothing" % (program.name, unpainted))
+    if args.keys:
+        with open(args.keys, "w", encoding="utf-8") as f:
+            f.write("program\tpuzzle\tkey\tkind\trun\tflushed_us\tshown_us\twidgets"
+                    "\tarrival_ns\n")
+            for row in typed:
+                for run, got in enumerate(row[4:]):
+                    f.write("\t".join(str(v) for v in row[:4] + [run] + list(got or ["none"] * 4))
+                            + "\n")
+    if args.out:
+        with open(args.out, "w", encoding="utf-8") as f:
+            json.dump(result, f, indent=2)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+# The targets of `make bench`, each a ratio to a yardstick measured in the same run (or one
+# 60 Hz frame), so that they hold on a machine shared with other work: checked against the
+# benchmarks' results (Google Benchmark's JSON), the start-up (startup.sh --out) and the
+# keystrokes (keystroke.py --out). Prints them; BENCH_JSON gets the two measurements and the
+# targets as top-level keys "startup", "keystroke" and "targets" beside Google Benchmark's.
+# Usage: targets.py BENCH_JSON STARTUP_JSON KEYSTROKE_JSON
+import json
+import sys
+
+FRAME_MS = 1000 / 60
+
+
+def counter(benchmarks, name, key):
+    """The counter of a benchmark: its median over repetitions, or its one run."""
+    rows = [b for b in benchmarks if b.get("run_name", b["name"]) == name and key in b]
+    medians = [b for b in rows if b.get("aggregate_name") == "median"]
+    plain = [b for b in rows if b.get("run_type") == "iteration"]
+    chosen = medians or plain
+    return chosen[0][key] if chosen else None
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit("usage: targets.py BENCH_JSON STARTUP_JSON KEYSTROKE_JSON")
+    bench_path, startup_path, keystroke_path = sys.argv[1:]
+    with open(bench_path, encoding="utf-8") as f:
+        bench = json.load(f)
+    with open(startup_path, encoding="utf-8") as f:
+        startup = json.load(f)
+    with open(keystroke_path, encoding="utf-8") as f:
+        keystroke = json.load(f)
+
+    benchmarks = bench.get("benchmarks", [])
+    collections = {b.get("run_name", b["name"]) for b in benchmarks
+                   if b["name"].startswith("BM_TypePuzzles/")}
+    per_trial = max((counter(benchmarks, c, "ns_per_trial") or 0 for c in collections),
+                    default=0)
+    copy_pair = counter(benchmarks, "BM_BoardCopyFloor", "ns_per_copy_pair")
+
+    keys = keystroke["xolvik"]["shown"]["all"]
+    bare_keys = keystroke["bare_dialog"]["shown"]["all"]
+    # name, value, unit, limit
+    rows = [
+        ("keystroke median / bare dialog's", keys["median_ms"] / bare_keys["median_ms"], "x",
+         1.5),
+        ("keystroke p99", keys["p99_ms"], "ms", FRAME_MS),
+        ("keystroke p99 / bare dialog's", keys["p99_ms"] / bare_keys["p99_ms"], "x", 3.0),
+        ("ns_per_trial / ns_per_copy_pair", per_trial / copy_pair if copy_pair else None, "x",
+         3.0),
+        ("start-up first paint / bare dialog's",
+         startup["xolvik"]["first_paint_ms"] / startup["bare_dialog"]["first_paint_ms"], "x",
+         1.5),
+        ("start-up peak memory / bare dialog's",
+         startup["xolvik"]["peak_rss_kib"] / startup["bare_dialog"]["peak_rss_kib"], "x", 1.5),
+    ]
+    targets = []
+    print("\ntargets")
+    for name, value, unit, limit in rows:
+        if value is None:
+            print("  %-38s no figure" % name)
+            targets.append({"name": name, "value": None, "unit": unit, "limit": limit,
+                            "met": False})
+            continue
+        met = value <= limit
+        print("  %-38s %7.2f %-2s (<= %4.1f) %s" % (name, value, unit, limit,
+                                                     "met" if met else "MISSED"))
+        targets.append({"name": name, "value": round(value, 4), "unit": unit,
+                        "limit": round(limit, 4), "met": met})
+
+    bench["startup"] = startup
+    bench["keystroke"] = keystroke
+    bench["targets"] = targets
+    with open(bench_path, "w", encoding="utf-8") as f:
+        json.dump(bench, f, indent=2)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
