@@ -10,10 +10,18 @@ JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 DEPS := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+<<<<<<< HEAD
 # The window: Qt 6 Widgets, libcanberra for the beeps, a Japanese Gothic face for the
 # Japanese texts; its end-to-end test runs in Xvfb, driven by xdotool (xclip pastes), read by
 # ImageMagick.
 DEPS += qt6-base-dev libcanberra-dev pkgconf fonts-ipafont-gothic qt6-translations-l10n xvfb xdotool imagemagick xclip
+=======
+# The window: Qt 6 Widgets and its Wayland platform plugin, libcanberra for the beeps, a
+# Japanese Gothic face for the Japanese texts; its end-to-end test runs in Xvfb, driven by
+# xdotool (xclip pastes), read by ImageMagick; its Wayland tests under Weston.
+DEPS += qt6-base-dev qt6-wayland libcanberra-dev pkgconf fonts-ipafont-gothic
+DEPS += xvfb xdotool imagemagick xclip weston
+>>>>>>> wayland
 # Installing: the validators of the launcher and the metainfo, dpkg-shlibdeps for the
 # package's dependencies, lintian for the package itself, Qt's SVG renderer for the check of
 # the scalable icon, and a session bus with the accessibility bus and its Python client for

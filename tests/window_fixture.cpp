@@ -22,7 +22,7 @@ void WindowFixture::open() {
     m_dlg = std::make_unique<CXolvikDlg>();
     backend.setMainWindow(m_dlg.get());
     m_dlg->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    QVERIFY(waitForActive(m_dlg.get()));
     QVERIFY(fieldsByPlace(m_dlg.get(), m_fields));
     QCOMPARE(QApplication::focusWidget(), field({1, 1}));
     QCOMPARE(caption(), QStringLiteral("Xolvik [1,1]=123456789"));
@@ -76,6 +76,11 @@ void WindowFixture::keys(const QString& sequence) {
             QTest::keyClick(target, named.at(key), modifiers);
         }
     }
+}
+
+bool waitForActive(QWidget* w) {
+    return QTest::qWaitForWindowExposed(w) &&
+           QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 5000);
 }
 
 void whenOpened(QWidget* except, std::function<void(QWidget*)> f) {

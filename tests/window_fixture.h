@@ -45,6 +45,12 @@ private:
     QLineEdit* m_fields[9][9] = {};
 };
 
+// Waits until `w` is shown and is the application's active window, its focus given. On
+// Wayland the compositor activates a window once it has mapped it, some time after it was
+// exposed, and a client cannot ask for it (Qt's qWaitForWindowActive then waits only for the
+// exposure).
+bool waitForActive(QWidget* w);
+
 // Runs `f` on the next modal window or popup other than `except` that opens, polling from the
 // event loop (a modal loop runs meanwhile); gives up after two seconds. A failed check inside
 // closes whatever it left open.

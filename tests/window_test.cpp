@@ -400,8 +400,12 @@ void WindowTest::aboutBox() {
             seen = true;
             QCOMPARE(about->windowTitle(), QStringLiteral("バージョン情報 Xolvik"));
             QVERIFY(about->isModal());
-            QVERIFY(qAbs(about->geometry().center().x() - main->geometry().center().x()) <= 1);
-            QVERIFY(qAbs(about->geometry().center().y() - main->geometry().center().y()) <= 1);
+            // A Wayland client neither places its windows nor learns where they are: the
+            // compositor does.
+            if (QGuiApplication::platformName() != QStringLiteral("wayland")) {
+                QVERIFY(qAbs(about->geometry().center().x() - main->geometry().center().x()) <= 1);
+                QVERIFY(qAbs(about->geometry().center().y() - main->geometry().center().y()) <= 1);
+            }
             QStringList texts;
             for (QLabel* l : about->findChildren<QLabel*>()) {
                 if (l->pixmap().isNull()) {
@@ -416,7 +420,7 @@ void WindowTest::aboutBox() {
                          .contains(QFontInfo(about->font()).family()),
                      qPrintable(QFontInfo(about->font()).family()));
             auto* ok = about->findChild<QPushButton*>();
-            QVERIFY(QTest::qWaitForWindowActive(about));
+            QVERIFY(waitForActive(about));
             QCOMPARE(QApplication::focusWidget(), ok);
             if (close == "click") {
                 QTest::mouseClick(ok, Qt::LeftButton);
@@ -468,6 +472,7 @@ void WindowTest::help() {
         CAboutDlg about(window());
         QTimer::singleShot(0, [&] {
             whenOpened(window(), [&](QWidget* w) {
+                QVERIFY(waitForActive(w));  // F1 goes to the About box's focus
                 pressHelp(w);
                 QTRY_VERIFY(!shown.isEmpty());
                 QTest::keyClick(w->findChild<QPushButton*>(), Qt::Key_Escape);
@@ -503,7 +508,7 @@ void WindowTest::closeEndsTheModalLoop() {
     m_fx.backend.setMainWindow(&dlg);
     QTimer::singleShot(0, [&] {
         whenOpened(nullptr, [&](QWidget* w) {
-            QVERIFY(QTest::qWaitForWindowActive(w));
+            QVERIFY(waitForActive(w));
             if (how == "alt f4") {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
             } else if (how == "button") {
