@@ -1,14 +1,12 @@
 // The board's wiring, snapshot and status caption, and whole puzzles typed through the pass.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/puzzles.h"
 #include "tools/replay.h"
 
 namespace {
@@ -102,48 +100,33 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"ErrorListsKeptFlags", "text 1 1 5\ntext 1 1 5x", 1, 1, "Xolvik [1,1]=5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-std::vector<std::string> readPuzzles(const std::string& path) {
-    std::vector<std::string> puzzles;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        if (line.size() >= 81 && line[0] != '#') {
-            puzzles.push_back(line.substr(0, 81));
-        }
-    }
-    return puzzles;
-}
-
-// Types the givens of every hard puzzle of one collection in a shuffled order: every pass
-// ends, leaves no pass running and nothing pending, and the last one reports the finish
-// whenever the look-ahead completes the grid.
+// Types the givens of every hard puzzle of one collection in the benchmark's shuffled order:
+// every pass ends, leaves no pass running and nothing pending, and the last one reports the
+// finish whenever the look-ahead completes the grid, as often as the collection's recorded
+// outcome says.
 TEST(BoardTest, HardPuzzlesTypedInAnyOrderEndEveryPass) {
-    std::vector<std::string> puzzles = readPuzzles(XOLVIK_PUZZLES "/norvig_top95.txt");
-    ASSERT_EQ(puzzles.size(), 95u);
-    std::mt19937 rng(95);
+    const std::string file = "norvig_top95.txt";
+    std::vector<std::string> collection = puzzles::read(puzzles::repositoryDir() + "/" + file);
+    ASSERT_EQ(collection.size(), 95u);
     int finished = 0;
-    for (const std::string& p : puzzles) {
+    for (size_t i = 0; i < collection.size(); ++i) {
+        const std::string& p = collection[i];
         Replay replay(nullptr, false);
-        std::vector<int> givens;
-        for (int i = 0; i < 81; ++i) {
-            if (p[i] >= '1' && p[i] <= '9') {
-                givens.push_back(i);
-            }
-        }
-        std::shuffle(givens.begin(), givens.end(), rng);
-        for (int i : givens) {
-            replay.type(i / 9, i % 9, std::string(1, p[i]));
+        std::vector<puzzles::Given> givens = puzzles::givensInOrder(p, puzzles::orderSeed(i));
+        for (const puzzles::Given& g : givens) {
+            replay.type(g.row, g.col, std::string(1, g.digit));
             ASSERT_EQ(g_busy, 0);
             ASSERT_EQ(g_quiet, 0);
             ASSERT_EQ(Grp::listTop, nullptr) << p;
         }
-        for (int i : givens) {
-            EXPECT_EQ(replay.board().m_cel[i / 9][i % 9].stat, STAT_FIX) << p;
+        for (const puzzles::Given& g : givens) {
+            EXPECT_EQ(replay.board().m_cel[g.row][g.col].stat, STAT_FIX) << p;
         }
         finished += replay.caption() == "Xolvik Finish";
     }
     // The look-ahead alone solves some of these; the count guards against a change that
     // silently weakens or strengthens it.
-    EXPECT_EQ(finished, XOLVIK_TOP95_FINISHED);
+    EXPECT_EQ(finished, puzzles::expectedFinished(puzzles::repositoryDir(), file));
 }
 
 }  // namespace
