@@ -60,6 +60,21 @@ TEST(BoardTest, LoadBoardRestoresTheSavedBoardAndEmptiesThePendingList) {
     EXPECT_EQ(std::memcmp(b.m_cel, b.m_celBak, sizeof b.m_cel), 0);
 }
 
+// A digit typed into a cell that had lost it as a candidate is accepted: the cell's read
+// sets the flag again before propagating, and the pass shows the typed digit.
+TEST(BoardTest, TypedDigitIsAcceptedAfterItsCandidateWasRemoved) {
+    std::ostringstream out;
+    Replay replay(&out);
+    Cel& c = replay.board().m_cel[0][8];
+    c.flg[4] = false;  // as a trial's elimination would leave it
+    replay.type(0, 8, "5");
+    EXPECT_EQ(c.stat, STAT_FIX) << out.str();
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(c.flg[i], i == 4) << i;
+    }
+    EXPECT_NE(out.str().find("caption Xolvik [1,9]=<5>"), std::string::npos) << out.str();
+}
+
 struct CaptionCase {
     const char* name;
     const char* script;
