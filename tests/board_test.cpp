@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/forms_pair.h"
 #include "tools/puzzles.h"
 #include "tools/replay.h"
 
@@ -115,33 +116,44 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"ErrorListsKeptFlags", "text 1 1 5\ntext 1 1 5x", 1, 1, "Xolvik [1,1]=5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Types the givens of every hard puzzle of one collection in the benchmark's shuffled order:
-// every pass ends, leaves no pass running and nothing pending, and the last one reports the
-// finish whenever the look-ahead completes the grid, as often as the collection's recorded
-// outcome says.
-TEST(BoardTest, HardPuzzlesTypedInAnyOrderEndEveryPass) {
+// Types the givens of every hard puzzle of one collection, in the benchmark's shuffled order,
+// into two boards: one running the tuned routines, one their plain forms. After every pass
+// both wrote the same lines (trace, writes, captions, beeps) and hold the same board, no
+// pass is left running and nothing is pending; at the end every given stands typed, and the
+// last pass reports the finish whenever the look-ahead completes the grid, as often as the
+// collection's recorded outcome says.
+TEST(BoardTest, HardPuzzlesEndEveryPassAlikeInTunedAndPlainForms) {
     const std::string file = "norvig_top95.txt";
     std::vector<std::string> collection = puzzles::read(puzzles::repositoryDir() + "/" + file);
     ASSERT_EQ(collection.size(), 95u);
-    int finished = 0;
+    int finished[2] = {0, 0};
     for (size_t i = 0; i < collection.size(); ++i) {
         const std::string& p = collection[i];
-        Replay replay(nullptr, false);
+        FormsPair pair;
         std::vector<puzzles::Given> givens = puzzles::givensInOrder(p, puzzles::orderSeed(i));
         for (const puzzles::Given& g : givens) {
-            replay.type(g.row, g.col, std::string(1, g.digit));
-            ASSERT_EQ(g_busy, 0);
-            ASSERT_EQ(g_quiet, 0);
-            ASSERT_EQ(Grp::listTop, nullptr) << p;
+            pair.run([&](Replay& replay, FormsPair::Side side) {
+                replay.type(g.row, g.col, std::string(1, g.digit));
+                EXPECT_EQ(g_busy, 0) << FormsPair::name(side);
+                EXPECT_EQ(g_quiet, 0) << FormsPair::name(side);
+                EXPECT_EQ(Grp::listTop, nullptr) << FormsPair::name(side);
+            });
+            ASSERT_EQ(pair.difference(), "") << p << ", given " << g.row + 1 << ',' << g.col + 1;
+            ASSERT_FALSE(HasFailure()) << p;
         }
-        for (const puzzles::Given& g : givens) {
-            EXPECT_EQ(replay.board().m_cel[g.row][g.col].stat, STAT_FIX) << p;
+        for (FormsPair::Side side : {FormsPair::Tuned, FormsPair::Plain}) {
+            Replay& replay = pair.replay(side);
+            for (const puzzles::Given& g : givens) {
+                EXPECT_EQ(replay.board().m_cel[g.row][g.col].stat, STAT_FIX) << p;
+            }
+            finished[side] += replay.caption() == "Xolvik Finish";
         }
-        finished += replay.caption() == "Xolvik Finish";
     }
     // The look-ahead alone solves some of these; the count guards against a change that
     // silently weakens or strengthens it.
-    EXPECT_EQ(finished, puzzles::expectedFinished(puzzles::repositoryDir(), file));
+    int expected = puzzles::expectedFinished(puzzles::repositoryDir(), file);
+    EXPECT_EQ(finished[FormsPair::Tuned], expected);
+    EXPECT_EQ(finished[FormsPair::Plain], expected);
 }
 
 }  // namespace

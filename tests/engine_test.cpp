@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <tuple>
 
 #include "engine/engine.h"
 #include "engine/field.h"
@@ -110,11 +111,13 @@ class EngineTest : public ::testing::Test {
 protected:
     EngineTest() : m_previous(platform::installBackend(&backend)) {
         g_quiet = 0;
+        g_plainForms = false;
         Grp::listTop = nullptr;
     }
     ~EngineTest() override {
         platform::installBackend(m_previous);
         g_quiet = 0;
+        g_plainForms = false;
         Grp::listTop = nullptr;
     }
 
@@ -133,6 +136,9 @@ protected:
         }
         return s;
     }
+    // The tuned routines, or their plain forms while g_plainForms is set, called directly.
+    static int clrFlg(Cel& c, int n) { return g_plainForms ? c.clrFlgPlain(n) : c.clrFlg(n); }
+    static int lastOne(Grp& g) { return g_plainForms ? g.LastOnePlain() : g.LastOne(); }
     // The lines recorded since the last call.
     std::string effects() {
         std::string s = log;
@@ -144,6 +150,15 @@ private:
     platform::Backend* m_previous;
 };
 
+// The tests below run twice: on the tuned routines and on their plain forms.
+class EngineFormsTest : public EngineTest, public ::testing::WithParamInterface<bool> {
+protected:
+    EngineFormsTest() { g_plainForms = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, EngineFormsTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Plain" : "Tuned"; });
+
 std::string flagsOf(const Cel& c) {
     std::string s;
     for (int i = 0; i < 9; ++i) {
@@ -154,7 +169,7 @@ std::string flagsOf(const Cel& c) {
     return s;
 }
 
-TEST_F(EngineTest, NumFixOnFreshBoardListsEveryTouchedGroupOnce) {
+TEST_P(EngineFormsTest, NumFixOnFreshBoardListsEveryTouchedGroupOnce) {
     ASSERT_EQ(cel(1, 1).numFix(4), 0);
     EXPECT_EQ(cel(1, 1).stat, STAT_CALC);
     int neighbours = 0;
@@ -189,17 +204,26 @@ struct ClrFlgCase {
     const char* flagsAfter;
 };
 
-class ClrFlgTest : public EngineTest, public ::testing::WithParamInterface<ClrFlgCase> {};
+void PrintTo(const ClrFlgCase& k, std::ostream* os) {
+    *os << k.name;
+}
+
+// Each case on the tuned clrFlg and on its plain form.
+class ClrFlgTest : public EngineTest,
+                   public ::testing::WithParamInterface<std::tuple<ClrFlgCase, bool>> {
+protected:
+    ClrFlgTest() { g_plainForms = std::get<1>(GetParam()); }
+};
 
 TEST_P(ClrFlgTest, RemovesOnlyFromEmptyCells) {
-    const ClrFlgCase& k = GetParam();
+    const ClrFlgCase& k = std::get<0>(GetParam());
     Cel& c = cel(5, 5);
     c.stat = k.stat;
     c.num = k.num;
     for (int i = 0; i < 9; ++i) {
         c.flg[i] = std::string(k.flags).find(static_cast<char>('1' + i)) != std::string::npos;
     }
-    EXPECT_EQ(c.clrFlg(k.n), k.result);
+    EXPECT_EQ(clrFlg(c, k.n), k.result);
     EXPECT_EQ(flagsOf(c), k.flagsAfter);
     EXPECT_EQ(c.stat,
               k.stat == STAT_EMPTY && std::string(k.flagsAfter).size() == 1 ? STAT_CALC : k.stat);
@@ -207,26 +231,32 @@ TEST_P(ClrFlgTest, RemovesOnlyFromEmptyCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClrFlgTest,
-    ::testing::Values(ClrFlgCase{"FlagNotSet", STAT_EMPTY, NUM_NONE, "12", 5, 0, "12"},
-                      ClrFlgCase{"EmptyKeepsTwo", STAT_EMPTY, NUM_NONE, "123", 0, 0, "23"},
-                      ClrFlgCase{"EmptyLeftWithOneIsFixed", STAT_EMPTY, NUM_NONE, "12", 0, 0, "2"},
-                      ClrFlgCase{"EmptyLeftWithNone", STAT_EMPTY, NUM_NONE, "4", 3, -1, ""},
-                      ClrFlgCase{"ErrorNeverSetKeepsFlags", STAT_ERR, NUM_NONE, "123456789", 2, 0,
-                                 "123456789"},
-                      ClrFlgCase{"ErrorOwnDigit", STAT_ERR, 4, "5", 4, -1, "5"},
-                      ClrFlgCase{"TypedOwnDigit", STAT_FIX, 6, "7", 6, -1, "7"},
-                      ClrFlgCase{"TypedOtherFlag", STAT_FIX, 6, "37", 2, 0, "37"},
-                      ClrFlgCase{"CalculatedOwnDigit", STAT_CALC, 0, "1", 0, -1, "1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(ClrFlgCase{"FlagNotSet", STAT_EMPTY, NUM_NONE, "12", 5, 0, "12"},
+                          ClrFlgCase{"EmptyKeepsTwo", STAT_EMPTY, NUM_NONE, "123", 0, 0, "23"},
+                          ClrFlgCase{"EmptyLeftWithOneIsFixed", STAT_EMPTY, NUM_NONE, "12", 0, 0,
+                                     "2"},
+                          ClrFlgCase{"EmptyLeftWithNone", STAT_EMPTY, NUM_NONE, "4", 3, -1, ""},
+                          ClrFlgCase{"ErrorNeverSetKeepsFlags", STAT_ERR, NUM_NONE, "123456789", 2,
+                                     0, "123456789"},
+                          ClrFlgCase{"ErrorOwnDigit", STAT_ERR, 4, "5", 4, -1, "5"},
+                          ClrFlgCase{"TypedOwnDigit", STAT_FIX, 6, "7", 6, -1, "7"},
+                          ClrFlgCase{"TypedOtherFlag", STAT_FIX, 6, "37", 2, 0, "37"},
+                          ClrFlgCase{"CalculatedOwnDigit", STAT_CALC, 0, "1", 0, -1, "1"}),
+        ::testing::Values(false, true)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "_Plain" : "_Tuned");
+    });
 
-TEST_F(EngineTest, LastOneFixesDigitsInAscendingOrderBeforeReportingAMissingOne) {
+TEST_P(EngineFormsTest, LastOneFixesDigitsInAscendingOrderBeforeReportingAMissingOne) {
     Grp& row = grid.row[0];
     for (Cel* c : row.cel) {
         c->flg[1] = false;  // no member holds 2 ...
         c->flg[6] = false;  // ... nor 7
     }
     cel(1, 4).flg[1] = true;  // except this one, for 2
-    EXPECT_EQ(row.LastOne(), -1);
+    EXPECT_EQ(lastOne(row), -1);
     std::string e = effects();
     size_t fix = e.find("trace GrpL1::LastOne[2]->cel[1,4]\n");
     size_t missing = e.find("trace ERR:grp cnt[6] == 0\n");
@@ -238,13 +268,13 @@ TEST_F(EngineTest, LastOneFixesDigitsInAscendingOrderBeforeReportingAMissingOne)
     EXPECT_EQ(cel(1, 4).num, 1);
 }
 
-TEST_F(EngineTest, LastOneSkipsADigitWhoseOnlyCellWasFixedEarlierInTheSameRun) {
+TEST_P(EngineFormsTest, LastOneSkipsADigitWhoseOnlyCellWasFixedEarlierInTheSameRun) {
     Grp& row = grid.row[0];
     for (Cel* c : row.cel) {
         c->flg[0] = c->flg[2] = false;
     }
     cel(1, 6).flg[0] = cel(1, 6).flg[2] = true;  // the only place for both 1 and 3
-    EXPECT_EQ(row.LastOne(), 0);
+    EXPECT_EQ(lastOne(row), 0);
     std::string e = effects();
     EXPECT_NE(e.find("trace GrpL1::LastOne[1]->cel[1,6]\n"), std::string::npos) << e;
     EXPECT_EQ(e.find("LastOne[3]"), std::string::npos) << e;
@@ -270,7 +300,7 @@ TEST_F(EngineTest, NumFixWithoutTheFlagStillChangesStateAndText) {
     EXPECT_EQ(cel(4, 4).stat, STAT_FIX);
 }
 
-TEST_F(EngineTest, ReadNumResults) {
+TEST_P(EngineFormsTest, ReadNumResults) {
     Cel& c = cel(3, 3);
     auto read = [&](const char* text) {
         field(3, 3).text = text;
