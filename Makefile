@@ -9,42 +9,83 @@ FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-DEPS := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
-# The window: Qt 6 Widgets, libcanberra for the beeps, a Japanese Gothic face for the
-# Japanese texts; its end-to-end test runs in Xvfb, driven by xdotool (xclip pastes), read by
-# ImageMagick.
-DEPS += qt6-base-dev libcanberra-dev pkgconf fonts-ipafont-gothic xvfb xdotool imagemagick xclip
-# Installing: the validators of the launcher and the metainfo, dpkg-shlibdeps for the
-# package's dependencies, Qt's SVG renderer for the check of the scalable icon, and a session
-# bus with the accessibility bus and its Python client for the screen-reader check.
-DEPS += desktop-file-utils appstream dpkg-dev qt6-svg-dev dbus-daemon at-spi2-core python3-pyatspi
-# The start-up measurement of `make bench`: /usr/bin/time.
-DEPS += time
+# The Debian packages, listed by what needs them. Each target installs the packages that build
+# and run the program (DEPS_RUN) and its own list, and nothing else; `make deps` installs
+# every list. A new package goes into the list of each kind of target that needs it.
+#
+# Building and running the program: the compiler and build tools, Qt 6 Widgets, libcanberra
+# for the beeps, a Japanese Gothic face for the Japanese texts. (Run-time packages such as
+# Qt's Wayland platform or its translations go here too.)
+DEPS_RUN := cmake ninja-build g++ make pkgconf qt6-base-dev libcanberra-dev fonts-ipafont-gothic
+# The tests (`make test`): GoogleTest; Google Benchmark for the smoke run of the benchmarks;
+# clang with libFuzzer for the fuzz run; the window's end-to-end test in Xvfb, driven by
+# xdotool (xclip pastes), read by ImageMagick; the validators of the launcher and the
+# metainfo, dpkg-shlibdeps for the package's dependencies, Qt's SVG renderer for the check
+# of the scalable icon, and a session bus with the accessibility bus and its Python client
+# for the screen-reader check. (Test-only tools, such as a Wayland compositor or a package
+# linter, go here too.)
+DEPS_TEST := libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+DEPS_TEST += xvfb xdotool imagemagick xclip
+DEPS_TEST += desktop-file-utils appstream dpkg-dev qt6-svg-dev dbus-daemon at-spi2-core python3-pyatspi
+# The benchmarks (`make bench`, `make endurance`): Google Benchmark; the start-up
+# measurement runs the program in Xvfb under /usr/bin/time.
+DEPS_BENCH := libbenchmark-dev xvfb time
+# The fuzzer (`make fuzz`): clang with libFuzzer and the sanitizers' run-time.
+DEPS_FUZZ := clang libclang-rt-dev
+# The Debian package (`make package`): dpkg-shlibdeps.
+DEPS_PACKAGE := dpkg-dev
+DEPS := $(DEPS_RUN) $(DEPS_TEST) $(DEPS_BENCH) $(DEPS_FUZZ) $(DEPS_PACKAGE)
 
-.PHONY: all deps build build-asan build-fuzz run test bench endurance fuzz install package clean format
+.PHONY: all deps deps-run deps-test deps-bench deps-fuzz deps-package build build-tests \
+        build-asan build-fuzz run test bench endurance fuzz install package clean format
 
 all: build
 
+# Installs the packages of the list $(1) that are missing: apt-get, as root or through sudo.
+define install-missing
+@missing=""; for p in $(sort $(1)); do \
+  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || missing="$$missing $$p"; \
+done; \
+if [ -n "$$missing" ]; then \
+  echo "installing:$$missing"; \
+  $(SUDO) apt-get update -qq && \
+  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+fi
+endef
+
 deps:
-	@missing=""; for p in $(DEPS); do \
-	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	  echo "installing:$$missing"; \
-	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
+	$(call install-missing,$(DEPS))
+deps-run:
+	$(call install-missing,$(DEPS_RUN))
+deps-test:
+	$(call install-missing,$(DEPS_RUN) $(DEPS_TEST))
+deps-bench:
+	$(call install-missing,$(DEPS_RUN) $(DEPS_BENCH))
+deps-fuzz:
+	$(call install-missing,$(DEPS_RUN) $(DEPS_FUZZ))
+deps-package:
+	$(call install-missing,$(DEPS_RUN) $(DEPS_PACKAGE))
 
-$(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The normal build has the program alone until the tests ask for more: `make run` needs
+# neither the tests' nor the benchmarks' libraries. `make test` turns both on in the same
+# build (and they stay on).
+$(BUILD)/build.ninja: | deps-run
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DXOLVIK_TESTS=OFF -DXOLVIK_BENCH=OFF
 
-$(ASAN_BUILD)/build.ninja: | deps
+$(ASAN_BUILD)/build.ninja: | deps-test
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DXOLVIK_SANITIZE=ON
 
-build: deps $(BUILD)/build.ninja
+build: deps-run $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-build-asan: deps $(ASAN_BUILD)/build.ninja
+build-tests: deps-test $(BUILD)/build.ninja
+	grep -q '^XOLVIK_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt && \
+	  grep -q '^XOLVIK_BENCH:BOOL=ON' $(BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD) -DXOLVIK_TESTS=ON -DXOLVIK_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: deps-test $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 run: build
@@ -56,7 +97,7 @@ run: build
 
 # The whole suite twice: the normal build, then under AddressSanitizer and UBSan; then a
 # one-minute run of the fuzzer.
-test: build build-asan build-fuzz
+test: build-tests build-asan build-fuzz
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -R '^fuzz\.'
@@ -64,12 +105,12 @@ test: build build-asan build-fuzz
 # The fuzzer: clang with libFuzzer, AddressSanitizer and UBSan, in a build of its own.
 # `make fuzz FUZZ_SECONDS=1800` runs it for half an hour; what it finds stays in
 # $(FUZZ_BUILD)/fuzz/work (corpus/, and crash-* files for findings).
-$(FUZZ_BUILD)/build.ninja: | deps
+$(FUZZ_BUILD)/build.ninja: | deps-fuzz
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DXOLVIK_SANITIZE=ON -DXOLVIK_FUZZ=ON \
 	  -DXOLVIK_TESTS=OFF -DXOLVIK_BENCH=OFF
 
-build-fuzz: deps $(FUZZ_BUILD)/build.ninja
+build-fuzz: deps-fuzz $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target xolvik-fuzz
 
 fuzz: build-fuzz
@@ -77,20 +118,21 @@ fuzz: build-fuzz
 	  -DSECONDS=$(FUZZ_SECONDS) -DSOURCE=$(CURDIR) -DWORK=$(CURDIR)/$(FUZZ_BUILD)/fuzz/work \
 	  -P fuzz/run.cmake
 
-# The soak run: 100000 random edits through one board, from the release build.
-endurance: deps $(BENCH_BUILD)/build.ninja
+# The soak run: 100000 random edits through two boards (the tuned routines and their plain
+# forms), from the release build.
+endurance: deps-bench $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target xolvik-endurance
 	$(BENCH_BUILD)/tools/xolvik-endurance 100000
 
 # Release build (-O2, link-time optimisation, no sanitizers, trace off as in normal use) of
 # the benchmarks; the full results go to $(BUILD)/bench.json, a short table to the terminal.
 # Then the program's start-up in Xvfb beside a bare Qt dialog (bench/startup.sh).
-$(BENCH_BUILD)/build.ninja: | deps
+$(BENCH_BUILD)/build.ninja: | deps-bench
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON \
 	  -DXOLVIK_TESTS=OFF
 
-bench: deps $(BENCH_BUILD)/build.ninja
+bench: deps-bench $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target xolvik-bench xolvik xolvik-bare-dialog \
 	  xolvik-first-paint
 	mkdir -p $(BUILD)
@@ -104,7 +146,7 @@ install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 # The Debian package: $(BUILD)/xolvik_VERSION_ARCH.deb, for apt-get install ./FILE.
-package: build
+package: deps-package build
 	cd $(BUILD) && cpack
 
 format:
