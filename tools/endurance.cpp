@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
         if (a > allocating.allocs) {
             allocating = {t, us, e, a};
         }
+        std::string().swap(text);  // the edit's own text is no board's: not counted below
         long long alive = s_allocs - s_frees;
         if (alive > mostAlive) {
             mostAlive = alive;
