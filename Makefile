@@ -9,56 +9,91 @@ FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-DEPS := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
-<<<<<<< HEAD
-# The window: Qt 6 Widgets, libcanberra for the beeps, a Japanese Gothic face for the
-# Japanese texts; its end-to-end test runs in Xvfb, driven by xdotool (xclip pastes), read by
-# ImageMagick.
-DEPS += qt6-base-dev libcanberra-dev pkgconf fonts-ipafont-gothic qt6-translations-l10n xvfb xdotool imagemagick xclip
-=======
-# The window: Qt 6 Widgets and its Wayland platform plugin, libcanberra for the beeps, a
-# Japanese Gothic face for the Japanese texts; its end-to-end test runs in Xvfb, driven by
-# xdotool (xclip pastes), read by ImageMagick; its Wayland tests under Weston.
-DEPS += qt6-base-dev qt6-wayland libcanberra-dev pkgconf fonts-ipafont-gothic
-DEPS += xvfb xdotool imagemagick xclip weston
->>>>>>> wayland
-# Installing: the validators of the launcher and the metainfo, dpkg-shlibdeps for the
-# package's dependencies, lintian for the package itself, Qt's SVG renderer for the check of
-# the scalable icon, and a session bus with the accessibility bus and its Python client for
-# the screen-reader check.
-DEPS += desktop-file-utils appstream dpkg-dev lintian qt6-svg-dev dbus-daemon at-spi2-core \
-        python3-pyatspi
-# The start-up measurement of `make bench`: /usr/bin/time; the keystroke measurement's plugin
-# talks to the X server through libxcb, and Python types the keys (through libXtst) and checks
-# the targets.
-DEPS += time libxcb1-dev libxtst6 python3
-# New puzzles: libqqwing, the generator GNOME Sudoku uses.
-DEPS += libqqwing-dev
+# The Debian packages, listed by what needs them. Each target installs the packages that build
+# and run the program (DEPS_RUN) and its own list, and nothing else; `make deps` installs
+# every list. A new package goes into the list of each kind of target that needs it.
+#
+# Building and running the program: the compiler and build tools, Qt 6 Widgets, libcanberra
+# for the beeps, a Japanese Gothic face for the Japanese texts. (Run-time packages such as
+# Qt's Wayland platform or its translations go here too.)
+DEPS_RUN := cmake ninja-build g++ make pkgconf qt6-base-dev libcanberra-dev fonts-ipafont-gothic
+# Qt's Wayland platform plugin and Qt's own translations; libqqwing makes new puzzles.
+DEPS_RUN += qt6-wayland qt6-translations-l10n libqqwing-dev
+# The tests (`make test`): GoogleTest; Google Benchmark for the smoke run of the benchmarks;
+# clang with libFuzzer for the fuzz run; the window's end-to-end test in Xvfb, driven by
+# xdotool (xclip pastes), read by ImageMagick; the validators of the launcher and the
+# metainfo, dpkg-shlibdeps for the package's dependencies, Qt's SVG renderer for the check
+# of the scalable icon, and a session bus with the accessibility bus and its Python client
+# for the screen-reader check. (Test-only tools, such as a Wayland compositor or a package
+# linter, go here too.)
+DEPS_TEST := libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+DEPS_TEST += xvfb xdotool imagemagick xclip
+DEPS_TEST += desktop-file-utils appstream dpkg-dev qt6-svg-dev dbus-daemon at-spi2-core python3-pyatspi
+# The window tests once more under a Wayland compositor; lintian for the package; the
+# keystroke benchmark's smoke run (its plugin talks to the X server through libxcb, Python
+# types the keys through libXtst).
+DEPS_TEST += weston lintian libxcb1-dev libxtst6 python3
+# The benchmarks (`make bench`, `make endurance`): Google Benchmark; the start-up
+# measurement runs the program in Xvfb under /usr/bin/time; the keystroke measurement's plugin
+# talks to the X server through libxcb, and Python types the keys (through libXtst), driven
+# with xdotool, and checks the targets.
+DEPS_BENCH := libbenchmark-dev xvfb time xdotool libxcb1-dev libxtst6 python3
+# The fuzzer (`make fuzz`): clang with libFuzzer and the sanitizers' run-time.
+DEPS_FUZZ := clang libclang-rt-dev
+# The Debian package (`make package`): dpkg-shlibdeps, and lintian to check it by hand.
+DEPS_PACKAGE := dpkg-dev lintian
+DEPS := $(DEPS_RUN) $(DEPS_TEST) $(DEPS_BENCH) $(DEPS_FUZZ) $(DEPS_PACKAGE)
 
-.PHONY: all deps build build-asan build-fuzz run test bench endurance fuzz install uninstall package clean format
+.PHONY: all deps deps-run deps-test deps-bench deps-fuzz deps-package build build-tests \
+        build-asan build-fuzz run test bench endurance fuzz install uninstall package clean format
 
 all: build
 
+# Installs the packages of the list $(1) that are missing: apt-get, as root or through sudo.
+define install-missing
+@missing=""; for p in $(sort $(1)); do \
+  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || missing="$$missing $$p"; \
+done; \
+if [ -n "$$missing" ]; then \
+  echo "installing:$$missing"; \
+  $(SUDO) apt-get update -qq && \
+  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+fi
+endef
+
 deps:
-	@missing=""; for p in $(DEPS); do \
-	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	  echo "installing:$$missing"; \
-	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
+	$(call install-missing,$(DEPS))
+deps-run:
+	$(call install-missing,$(DEPS_RUN))
+deps-test:
+	$(call install-missing,$(DEPS_RUN) $(DEPS_TEST))
+deps-bench:
+	$(call install-missing,$(DEPS_RUN) $(DEPS_BENCH))
+deps-fuzz:
+	$(call install-missing,$(DEPS_RUN) $(DEPS_FUZZ))
+deps-package:
+	$(call install-missing,$(DEPS_RUN) $(DEPS_PACKAGE))
 
-$(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The normal build has the program alone until the tests ask for more: `make run` needs
+# neither the tests' nor the benchmarks' libraries. `make test` turns both on in the same
+# build (and they stay on).
+$(BUILD)/build.ninja: | deps-run
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DXOLVIK_TESTS=OFF -DXOLVIK_BENCH=OFF
 
-$(ASAN_BUILD)/build.ninja: | deps
+$(ASAN_BUILD)/build.ninja: | deps-test
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DXOLVIK_SANITIZE=ON
 
-build: deps $(BUILD)/build.ninja
+build: deps-run $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-build-asan: deps $(ASAN_BUILD)/build.ninja
+build-tests: deps-test $(BUILD)/build.ninja
+	grep -q '^XOLVIK_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt && \
+	  grep -q '^XOLVIK_BENCH:BOOL=ON' $(BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD) -DXOLVIK_TESTS=ON -DXOLVIK_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: deps-test $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 run: build
@@ -70,7 +105,7 @@ run: build
 
 # The whole suite twice: the normal build, then under AddressSanitizer and UBSan; then a
 # one-minute run of the fuzzer.
-test: build build-asan build-fuzz
+test: build-tests build-asan build-fuzz
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -R '^fuzz\.'
@@ -78,12 +113,12 @@ test: build build-asan build-fuzz
 # The fuzzer: clang with libFuzzer, AddressSanitizer and UBSan, in a build of its own.
 # `make fuzz FUZZ_SECONDS=1800` runs it for half an hour; what it finds stays in
 # $(FUZZ_BUILD)/fuzz/work (corpus/, and crash-* files for findings).
-$(FUZZ_BUILD)/build.ninja: | deps
+$(FUZZ_BUILD)/build.ninja: | deps-fuzz
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DXOLVIK_SANITIZE=ON -DXOLVIK_FUZZ=ON \
 	  -DXOLVIK_TESTS=OFF -DXOLVIK_BENCH=OFF
 
-build-fuzz: deps $(FUZZ_BUILD)/build.ninja
+build-fuzz: deps-fuzz $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target xolvik-fuzz
 
 fuzz: build-fuzz
@@ -91,8 +126,9 @@ fuzz: build-fuzz
 	  -DSECONDS=$(FUZZ_SECONDS) -DSOURCE=$(CURDIR) -DWORK=$(CURDIR)/$(FUZZ_BUILD)/fuzz/work \
 	  -P fuzz/run.cmake
 
-# The soak run: 100000 random edits through one board, from the release build.
-endurance: deps $(BENCH_BUILD)/build.ninja
+# The soak run: 100000 random edits through two boards (the tuned routines and their plain
+# forms), from the release build.
+endurance: deps-bench $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target xolvik-endurance
 	$(BENCH_BUILD)/tools/xolvik-endurance 100000
 
@@ -101,12 +137,12 @@ endurance: deps $(BENCH_BUILD)/build.ninja
 # Then the program's start-up and keystrokes in Xvfb beside a bare Qt dialog
 # (bench/startup.sh, bench/keystroke.py), and last the targets against them (bench/targets.py),
 # which bench.json gets too.
-$(BENCH_BUILD)/build.ninja: | deps
+$(BENCH_BUILD)/build.ninja: | deps-bench
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON \
 	  -DXOLVIK_TESTS=OFF
 
-bench: deps $(BENCH_BUILD)/build.ninja
+bench: deps-bench $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target xolvik-bench xolvik xolvik-bare-dialog \
 	  xolvik-first-paint xolvik-keystroke-probe
 	mkdir -p $(BUILD)
@@ -129,7 +165,7 @@ uninstall:
 	desktop/uninstall.sh "$(INSTALL_RECORD)"
 
 # The Debian package: $(BUILD)/xolvik_VERSION_ARCH.deb, for apt-get install ./FILE.
-package: build
+package: deps-package build
 	cd $(BUILD) && cpack
 
 format:

@@ -11,13 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "bench/puzzles.h"
+#include "tools/puzzles.h"
 #include "tools/replay.h"
 
 namespace {
-
-// Puzzle i of a collection is typed in the order of seed kSeed + i.
-constexpr std::uint32_t kSeed = 20240601;
 
 // The first puzzle of top95, built in so that the small benchmarks need no files.
 constexpr const char* kTop95First =
@@ -47,7 +44,7 @@ double quantile(std::vector<double> v, double q) {
 // the first `count` givens of `puzzle` typed in the order of `seed`.
 std::unique_ptr<Replay> typedBoard(const std::string& puzzle, std::uint32_t seed, size_t count) {
     auto replay = std::make_unique<Replay>(nullptr, false);
-    std::vector<bench::Given> givens = bench::givensInOrder(puzzle, seed);
+    std::vector<puzzles::Given> givens = puzzles::givensInOrder(puzzle, seed);
     for (size_t i = 0; i < count && i < givens.size(); ++i) {
         replay->type(givens[i].row, givens[i].col, std::string(1, givens[i].digit));
     }
@@ -66,7 +63,7 @@ struct Pass {
 // Types given `given` of `puzzle` into a board holding the givens before it, `tries` times,
 // and returns the fastest time.
 double fastestPass(const std::string& puzzle, std::uint32_t seed, size_t given, int tries) {
-    std::vector<bench::Given> givens = bench::givensInOrder(puzzle, seed);
+    std::vector<puzzles::Given> givens = puzzles::givensInOrder(puzzle, seed);
     double fastest = 0;
     for (int t = 0; t < tries; ++t) {
         auto replay = typedBoard(puzzle, seed, given);
@@ -85,22 +82,23 @@ double fastestPass(const std::string& puzzle, std::uint32_t seed, size_t given, 
 void BM_TypePuzzles(benchmark::State& state, const char* file) {
     constexpr size_t kRetimed = 20;
     constexpr int kRetries = 3;
-    std::string path = bench::puzzlePath(file);
-    std::vector<std::string> puzzles = bench::readPuzzles(path);
-    if (puzzles.empty()) {
+    std::string folder = puzzles::dir();
+    std::string path = folder + "/" + file;
+    std::vector<std::string> collection = puzzles::read(path);
+    if (collection.empty()) {
         state.SkipWithError(("no puzzles in " + path).c_str());
         return;
     }
-    auto seedOf = [](size_t i) { return kSeed + static_cast<std::uint32_t>(i); };
     std::vector<Pass> passes;
-    passes.reserve(puzzles.size() * 81);
+    passes.reserve(collection.size() * 81);
     int finished = 0;
     for (auto _ : state) {
         passes.clear();
         finished = 0;
-        for (size_t i = 0; i < puzzles.size(); ++i) {
+        for (size_t i = 0; i < collection.size(); ++i) {
             state.PauseTiming();
-            std::vector<bench::Given> givens = bench::givensInOrder(puzzles[i], seedOf(i));
+            std::vector<puzzles::Given> givens =
+                puzzles::givensInOrder(collection[i], puzzles::orderSeed(i));
             auto replay = std::make_unique<Replay>(nullptr, false);
             state.ResumeTiming();
             for (size_t k = 0; k < givens.size(); ++k) {
@@ -115,6 +113,15 @@ void BM_TypePuzzles(benchmark::State& state, const char* file) {
                 finished += 1;
             }
         }
+    }
+    // Passes that no longer reach the outcome recorded beside the collection are those of
+    // another engine: their times would mislead.
+    int expected = puzzles::expectedFinished(folder, file);
+    if (expected >= 0 && finished != expected) {
+        state.SkipWithError((std::to_string(finished) + " puzzles finished, " + folder +
+                             "/outcomes.txt says " + std::to_string(expected))
+                                .c_str());
+        return;
     }
 
     std::vector<double> passNs;
@@ -134,7 +141,8 @@ void BM_TypePuzzles(benchmark::State& state, const char* file) {
     double worst = retimed < slowest.size() ? slowest[retimed].ns : 0;
     for (size_t k = 0; k < retimed; ++k) {
         const Pass& p = slowest[k];
-        double again = fastestPass(puzzles[p.puzzle], seedOf(p.puzzle), p.given, kRetries);
+        double again =
+            fastestPass(collection[p.puzzle], puzzles::orderSeed(p.puzzle), p.given, kRetries);
         worst = std::max(worst, std::min(p.ns, again));
     }
 
@@ -157,7 +165,7 @@ BENCHMARK_CAPTURE(BM_TypePuzzles, 17clue, "royle_17clue_first2000.txt")
 
 // The floor of every trial: the snapshot saved and restored, nothing else.
 void BM_BoardCopyFloor(benchmark::State& state) {
-    auto replay = typedBoard(kTop95First, kSeed, 12);
+    auto replay = typedBoard(kTop95First, puzzles::orderSeed(0), 12);
     Board& board = replay->board();
     double t0 = cpuNs();
     for (auto _ : state) {
@@ -174,7 +182,7 @@ BENCHMARK(BM_BoardCopyFloor);
 // board (12 of the puzzle's 17 givens typed), cycling through every candidate of every open
 // cell.
 void BM_Trial(benchmark::State& state) {
-    auto replay = typedBoard(kTop95First, kSeed, 12);
+    auto replay = typedBoard(kTop95First, puzzles::orderSeed(0), 12);
     Board& board = replay->board();
     std::vector<std::pair<Cel*, int>> tries;
     for (auto& line : board.m_cel) {

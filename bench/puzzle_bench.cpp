@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/puzzles.h"
+#include "tools/puzzles.h"
 #include "board/generate.h"
 #include "board/puzzle_text.h"
 #include "board/solution_count.h"
@@ -38,9 +38,9 @@ double median(std::vector<double> v) {
 
 // The puzzles of a collection file; none, with the benchmark skipped, when it has none.
 std::vector<Puzzle> collection(benchmark::State& state, const char* file) {
-    std::string path = bench::puzzlePath(file);
+    std::string path = puzzles::dir() + "/" + file;
     std::vector<Puzzle> puzzles;
-    for (const std::string& line : bench::readPuzzles(path)) {
+    for (const std::string& line : puzzles::read(path)) {
         if (std::optional<Puzzle> p = readPuzzle(line)) {
             puzzles.push_back(*p);
         }

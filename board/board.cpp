@@ -63,6 +63,22 @@ void copyCells(Cel (&to)[9][9], const Cel (&from)[9][9]) {
     Grp::listTop = nullptr;
 }
 
+// The plain forms: the four arrays each in one block copy, in the order of the members.
+void Board::saveBoardPlain() {
+    std::memcpy(m_celBak, m_cel, sizeof m_cel);
+    std::memcpy(m_grpLBak, m_grpL, sizeof m_grpL);
+    std::memcpy(m_grpRBak, m_grpR, sizeof m_grpR);
+    std::memcpy(m_grpBBak, m_grpB, sizeof m_grpB);
+}
+
+void Board::loadBoardPlain() {
+    std::memcpy(m_cel, m_celBak, sizeof m_cel);
+    std::memcpy(m_grpL, m_grpLBak, sizeof m_grpL);
+    std::memcpy(m_grpR, m_grpRBak, sizeof m_grpR);
+    std::memcpy(m_grpB, m_grpBBak, sizeof m_grpB);
+    Grp::listTop = nullptr;
+}
+
 void Board::dispCel(int row, int col) {
     m_curRow = row;
     m_curCol = col;

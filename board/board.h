@@ -36,6 +36,9 @@ public:
     void initBoard(Field* const* edit);
     void saveBoard();
     void loadBoard();
+    // The same copies as one block per array: what the tuned copies must do.
+    void saveBoardPlain();
+    void loadBoardPlain();
     // Makes (row, col) the current cell and shows its status in the caption; 0-based.
     void dispCel(int row, int col);
     // The change handler of field (row, col): the change pass under the wait cursor.

@@ -67,6 +67,8 @@ void Board::calcCel(int row, int col) {
         return;
     }
 
+    // The plain forms of the snapshot copies and clrFlg, for the tools that check them.
+    const bool plain = g_plainForms;
     int unsolved = 0;
     int idx = 0;
     int stop = 0;
@@ -77,19 +79,27 @@ void Board::calcCel(int row, int col) {
             for (int n = 0; n < 9;) {
                 if (cel.flg[n]) {
                     g_trialCount += 1;
-                    saveBoard();
+                    if (plain) {
+                        saveBoardPlain();
+                    } else {
+                        saveBoard();
+                    }
                     g_quiet = 1;
                     int t = cel.numFix(n);
                     if (t == 0) {
                         t = Grp::checkFlgAll();
                     }
                     g_quiet = 0;
-                    loadBoard();
+                    if (plain) {
+                        loadBoardPlain();
+                    } else {
+                        loadBoard();
+                    }
                     if (t != 0) {
                         // A cell in error keeps its flags whatever happens around it, so a
                         // removal that changes nothing must not restart it: skip the digit.
                         bool inErr = cel.stat == STAT_ERR;
-                        int e = cel.clrFlg(n);
+                        int e = plain ? cel.clrFlgPlain(n) : cel.clrFlg(n);
                         if (!cel.flg[n]) {
                             g_elimCount += 1;
                         }

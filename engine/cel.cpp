@@ -113,8 +113,9 @@ int Cel::numFix(int n) {
     for (int i = 0; i < 9; ++i) {
         flg[i] = i == n;
     }
+    bool plain = g_plainForms;
     for (int j = 0; j < 3; ++j) {
-        if (grp[j] && grp[j]->delNum(this, n) != 0) {
+        if (grp[j] && (plain ? grp[j]->delNumPlain(this, n) : grp[j]->delNum(this, n)) != 0) {
             return -1;
         }
     }

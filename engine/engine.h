@@ -23,6 +23,11 @@ constexpr int NUM_NONE = -1;
 // While nonzero, numFix neither writes digits into the fields nor invalidates them (trials).
 extern int g_quiet;
 
+// Picks the plain forms of the tuned routines (engine/plain.cpp) wherever a routine calls one:
+// numFix, checkFlgAll and the change pass. Off in the program; the fuzzer, the endurance run
+// and the tests turn it on for a second board, which must then do exactly what the first does.
+extern bool g_plainForms;
+
 class Grp;
 
 class Cel {
@@ -43,6 +48,7 @@ public:
     int readNum();
     int numFix(int n);
     int clrFlg(int n);
+    int clrFlgPlain(int n);  // clrFlg a flag at a time: what the tuned form must do
 };
 
 class Grp {
@@ -63,6 +69,10 @@ public:
     int delNum(Cel* from, int n);
     int LastOne();
     static int checkFlgAll();
+
+    // The plain forms: each member in turn, each flag in turn.
+    int delNumPlain(Cel* from, int n);  // calls clrFlgPlain
+    int LastOnePlain();
 };
 
 // The board snapshot copies cells and groups as plain blocks.

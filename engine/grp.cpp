@@ -115,7 +115,7 @@ int Grp::checkFlgAll() {
             dbgPrint("Grp::checkFlgAll list error Grp%s\n", g->name);
             platform::exitProcess(1);
         }
-        if (g->LastOne() != 0) {
+        if ((g_plainForms ? g->LastOnePlain() : g->LastOne()) != 0) {
             return -1;
         }
     }

@@ -2,7 +2,9 @@
 // (text, focus and dump lines; a malformed line is skipped) run against a fresh board, so
 // any bytes reach any field, invalid UTF-8 and long texts included. After every line the
 // board must be in a state the engine allows, the pass must have kept within its trial
-// bound, and every trace line must have fit the trace buffer.
+// bound, and every trace line must have fit the trace buffer. Each line runs on two boards,
+// one with the tuned routines and one with their plain forms, which must write the same lines
+// (trace, writes, captions, beeps) and hold the same board afterwards.
 //
 // A pass that never ends would only show as a time-out; a watchdog on CPU-time ticks checks
 // the bound while a pass runs and aborts as soon as it is passed, with the stack of the loop.
@@ -13,12 +15,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "tools/forms_pair.h"
 #include "tools/invariants.h"
-#include "tools/replay.h"
 
 namespace {
 
@@ -64,8 +65,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::ostringstream out;
-    Replay replay(&out);
+    FormsPair pair;
     std::string_view script(reinterpret_cast<const char*>(data), size);
     std::string error;
     while (!script.empty()) {
@@ -73,28 +73,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string_view line = script.substr(0, end);
         script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
 
-        long long trials = g_trialCount;
-        long long elims = g_elimCount;
-        s_trials0 = trials;
-        s_elims0 = elims;
-        replay.runLine(line, error);
-        if (g_trialCount - trials > trialBound(g_elimCount - elims)) {
-            fail("a pass ran " + std::to_string(g_trialCount - trials) + " trials for " +
-                     std::to_string(g_elimCount - elims) + " eliminations",
-                 line);
+        pair.run([&](Replay& replay, FormsPair::Side side) {
+            std::string on = std::string(" (") + FormsPair::name(side) + " routines)";
+            long long trials = g_trialCount;
+            long long elims = g_elimCount;
+            s_trials0 = trials;
+            s_elims0 = elims;
+            replay.runLine(line, error);
+            if (g_trialCount - trials > trialBound(g_elimCount - elims)) {
+                fail("a pass ran " + std::to_string(g_trialCount - trials) + " trials for " +
+                         std::to_string(g_elimCount - elims) + " eliminations" + on,
+                     line);
+            }
+            if (std::string fault = boardFault(replay.board()); !fault.empty()) {
+                fail(fault + on, line);
+            }
+            if (replay.desk().longestTrace() > 255) {
+                fail("a trace line of " + std::to_string(replay.desk().longestTrace()) +
+                         " characters did not fit the trace buffer" + on,
+                     line);
+            }
+            if (replay.desk().waitDepth() != 0) {
+                fail("the wait cursor was left on" + on, line);
+            }
+        });
+        if (std::string difference = pair.difference(); !difference.empty()) {
+            fail("the tuned routines and their plain forms part at " + difference, line);
         }
-        if (std::string fault = boardFault(replay.board()); !fault.empty()) {
-            fail(fault, line);
-        }
-        if (replay.desk().longestTrace() > 255) {
-            fail("a trace line of " + std::to_string(replay.desk().longestTrace()) +
-                     " characters did not fit the trace buffer",
-                 line);
-        }
-        if (replay.desk().waitDepth() != 0) {
-            fail("the wait cursor was left on", line);
-        }
-        out.str({});
     }
     return 0;
 }

@@ -1,14 +1,13 @@
 // The board's wiring, snapshot and status caption, and whole puzzles typed through the pass.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/forms_pair.h"
+#include "tools/puzzles.h"
 #include "tools/replay.h"
 
 namespace {
@@ -62,6 +61,21 @@ TEST(BoardTest, LoadBoardRestoresTheSavedBoardAndEmptiesThePendingList) {
     EXPECT_EQ(std::memcmp(b.m_cel, b.m_celBak, sizeof b.m_cel), 0);
 }
 
+// A digit typed into a cell that had lost it as a candidate is accepted: the cell's read
+// sets the flag again before propagating, and the pass shows the typed digit.
+TEST(BoardTest, TypedDigitIsAcceptedAfterItsCandidateWasRemoved) {
+    std::ostringstream out;
+    Replay replay(&out);
+    Cel& c = replay.board().m_cel[0][8];
+    c.flg[4] = false;  // as a trial's elimination would leave it
+    replay.type(0, 8, "5");
+    EXPECT_EQ(c.stat, STAT_FIX) << out.str();
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(c.flg[i], i == 4) << i;
+    }
+    EXPECT_NE(out.str().find("caption Xolvik [1,9]=<5>"), std::string::npos) << out.str();
+}
+
 struct CaptionCase {
     const char* name;
     const char* script;
@@ -102,48 +116,44 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"ErrorListsKeptFlags", "text 1 1 5\ntext 1 1 5x", 1, 1, "Xolvik [1,1]=5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-std::vector<std::string> readPuzzles(const std::string& path) {
-    std::vector<std::string> puzzles;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        if (line.size() >= 81 && line[0] != '#') {
-            puzzles.push_back(line.substr(0, 81));
+// Types the givens of every hard puzzle of one collection, in the benchmark's shuffled order,
+// into two boards: one running the tuned routines, one their plain forms. After every pass
+// both wrote the same lines (trace, writes, captions, beeps) and hold the same board, no
+// pass is left running and nothing is pending; at the end every given stands typed, and the
+// last pass reports the finish whenever the look-ahead completes the grid, as often as the
+// collection's recorded outcome says.
+TEST(BoardTest, HardPuzzlesEndEveryPassAlikeInTunedAndPlainForms) {
+    const std::string file = "norvig_top95.txt";
+    std::vector<std::string> collection = puzzles::read(puzzles::repositoryDir() + "/" + file);
+    ASSERT_EQ(collection.size(), 95u);
+    int finished[2] = {0, 0};
+    for (size_t i = 0; i < collection.size(); ++i) {
+        const std::string& p = collection[i];
+        FormsPair pair;
+        std::vector<puzzles::Given> givens = puzzles::givensInOrder(p, puzzles::orderSeed(i));
+        for (const puzzles::Given& g : givens) {
+            pair.run([&](Replay& replay, FormsPair::Side side) {
+                replay.type(g.row, g.col, std::string(1, g.digit));
+                EXPECT_EQ(g_busy, 0) << FormsPair::name(side);
+                EXPECT_EQ(g_quiet, 0) << FormsPair::name(side);
+                EXPECT_EQ(Grp::listTop, nullptr) << FormsPair::name(side);
+            });
+            ASSERT_EQ(pair.difference(), "") << p << ", given " << g.row + 1 << ',' << g.col + 1;
+            ASSERT_FALSE(HasFailure()) << p;
         }
-    }
-    return puzzles;
-}
-
-// Types the givens of every hard puzzle of one collection in a shuffled order: every pass
-// ends, leaves no pass running and nothing pending, and the last one reports the finish
-// whenever the look-ahead completes the grid.
-TEST(BoardTest, HardPuzzlesTypedInAnyOrderEndEveryPass) {
-    std::vector<std::string> puzzles = readPuzzles(XOLVIK_PUZZLES "/norvig_top95.txt");
-    ASSERT_EQ(puzzles.size(), 95u);
-    std::mt19937 rng(95);
-    int finished = 0;
-    for (const std::string& p : puzzles) {
-        Replay replay(nullptr, false);
-        std::vector<int> givens;
-        for (int i = 0; i < 81; ++i) {
-            if (p[i] >= '1' && p[i] <= '9') {
-                givens.push_back(i);
+        for (FormsPair::Side side : {FormsPair::Tuned, FormsPair::Plain}) {
+            Replay& replay = pair.replay(side);
+            for (const puzzles::Given& g : givens) {
+                EXPECT_EQ(replay.board().m_cel[g.row][g.col].stat, STAT_FIX) << p;
             }
+            finished[side] += replay.caption() == "Xolvik Finish";
         }
-        std::shuffle(givens.begin(), givens.end(), rng);
-        for (int i : givens) {
-            replay.type(i / 9, i % 9, std::string(1, p[i]));
-            ASSERT_EQ(g_busy, 0);
-            ASSERT_EQ(g_quiet, 0);
-            ASSERT_EQ(Grp::listTop, nullptr) << p;
-        }
-        for (int i : givens) {
-            EXPECT_EQ(replay.board().m_cel[i / 9][i % 9].stat, STAT_FIX) << p;
-        }
-        finished += replay.caption() == "Xolvik Finish";
     }
     // The look-ahead alone solves some of these; the count guards against a change that
     // silently weakens or strengthens it.
-    EXPECT_EQ(finished, XOLVIK_TOP95_FINISHED);
+    int expected = puzzles::expectedFinished(puzzles::repositoryDir(), file);
+    EXPECT_EQ(finished[FormsPair::Tuned], expected);
+    EXPECT_EQ(finished[FormsPair::Plain], expected);
 }
 
 }  // namespace

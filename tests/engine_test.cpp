@@ -1,40 +1,179 @@
-// Cells and groups on a wired board, driven directly, with every effect recorded.
+// Cells and groups alone: 81 cells and 27 groups wired as the board wires them, with fields
+// and services that record what the engine does to them. Links the engine and nothing of
+// the board: a field's change notification starts no change pass here, it does nothing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
-#include <sstream>
+#include <iostream>
 #include <string>
+#include <tuple>
 
-#include "tools/replay.h"
+#include "engine/engine.h"
+#include "engine/field.h"
+#include "platform/backend.h"
+#include "platform/cp932.h"
 
 namespace {
 
-class EngineTest : public ::testing::Test {
-protected:
-    std::ostringstream out;
-    Replay replay{&out};
-    Board& b = replay.board();
+// A field that records the engine's writes and selections as "write R C TEXT" and
+// "select R C" lines and reads back the text a test leaves in it.
+class RecordingField : public Field {
+public:
+    std::string* log = nullptr;
+    std::string label;  // "R C", 1-based
+    std::string text;   // UTF-8, as the user left it or the engine wrote it
 
-    Cel& cel(int row, int col) { return b.m_cel[row - 1][col - 1]; }
-    std::string pending() {
-        std::ostringstream d;
-        replay.dump(d);
-        std::string s = d.str();
-        return s.substr(s.rfind("pending"));
+    int readText(char* buf, int size) override { return m_reader.read(text, buf, size); }
+    const char* shownText() const override { return m_reader.shown(); }
+    void writeText(const char* t) override {
+        *log += "write " + label + (*t ? " " : "") + t + "\n";
+        text = t;
     }
-    std::string effects() {
-        std::string s = out.str();
-        out.str("");
-        return s;
+    void invalidate() override {}
+    void select(int, int) override { *log += "select " + label + "\n"; }
+    void setFocus() override {}
+
+private:
+    platform::Cp932Reader m_reader;
+};
+
+// Services that record traces, beeps, captions and message boxes as lines; the exit writes
+// the lines to standard error first, for the death tests to read.
+class RecordingBackend : public platform::Backend {
+public:
+    explicit RecordingBackend(std::string& log) : m_log(log) {}
+
+    void setCaption(const char* utf8) override { m_log += std::string("caption ") + utf8 + "\n"; }
+    bool traceOn() const override { return true; }
+    void trace(const char* text, int) override {
+        std::string line = text;
+        if (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+        }
+        m_log += "trace " + line + "\n";
+    }
+    void beep(platform::Beep kind) override {
+        m_log += kind == platform::Beep::Default ? "beep default\n" : "beep information\n";
+    }
+    void messageBox(const char* text, const char* caption) override {
+        m_log += std::string("message ") + caption + ": " + text + "\n";
+    }
+    [[noreturn]] void exitProcess(int status) override {
+        std::cerr << m_log << "exit " << status << std::endl;
+        std::exit(status);
+    }
+    void waitCursor(int) override {}
+
+private:
+    std::string& m_log;
+};
+
+// 81 cells and 27 groups, wired in the board's order: each cell's position and field, then
+// the rows L1..L9, the columns R1..R9 and the boxes B1..B9 (row-major, each box row by row).
+struct Grid {
+    RecordingField field[9][9];
+    Cel cel[9][9];
+    Grp row[9];
+    Grp col[9];
+    Grp box[9];
+
+    explicit Grid(std::string& log) {
+        for (int r = 0; r < 9; ++r) {
+            for (int c = 0; c < 9; ++c) {
+                field[r][c].log = &log;
+                field[r][c].label = std::to_string(r + 1) + ' ' + std::to_string(c + 1);
+                cel[r][c].init(r + 1, c + 1, &field[r][c]);
+            }
+        }
+        for (int i = 0; i < 9; ++i) {
+            Cel* x = cel[i];
+            std::string name = "L" + std::to_string(i + 1);
+            row[i].setCel(name.c_str(), &x[0], &x[1], &x[2], &x[3], &x[4], &x[5], &x[6], &x[7],
+                          &x[8]);
+        }
+        for (int j = 0; j < 9; ++j) {
+            auto x = [&](int r) { return &cel[r][j]; };
+            std::string name = "R" + std::to_string(j + 1);
+            col[j].setCel(name.c_str(), x(0), x(1), x(2), x(3), x(4), x(5), x(6), x(7), x(8));
+        }
+        for (int b = 0; b < 9; ++b) {
+            int r0 = 3 * (b / 3);
+            int c0 = 3 * (b % 3);
+            auto x = [&](int i) { return &cel[r0 + i / 3][c0 + i % 3]; };
+            std::string name = "B" + std::to_string(b + 1);
+            box[b].setCel(name.c_str(), x(0), x(1), x(2), x(3), x(4), x(5), x(6), x(7), x(8));
+        }
     }
 };
 
-TEST_F(EngineTest, NumFixOnFreshBoardListsEveryTouchedGroupOnce) {
-    g_busy = 1;  // the writes' change notifications come back as nested passes
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest() : m_previous(platform::installBackend(&backend)) {
+        g_quiet = 0;
+        g_plainForms = false;
+        Grp::listTop = nullptr;
+    }
+    ~EngineTest() override {
+        platform::installBackend(m_previous);
+        g_quiet = 0;
+        g_plainForms = false;
+        Grp::listTop = nullptr;
+    }
+
+    std::string log;  // what the engine did to the fields and the services, one line each
+    RecordingBackend backend{log};
+    Grid grid{log};
+
+    Cel& cel(int row, int col) { return grid.cel[row - 1][col - 1]; }  // 1-based
+    RecordingField& field(int row, int col) { return grid.field[row - 1][col - 1]; }
+    // "pending" and the listed groups, newest first (at most 27, even from a broken list).
+    static std::string pending() {
+        std::string s = "pending";
+        int listed = 0;
+        for (const Grp* g = Grp::listTop; g && listed < 27; g = g->next, ++listed) {
+            s += std::string(" ") + g->name;
+        }
+        return s;
+    }
+    // The tuned routines, or their plain forms while g_plainForms is set, called directly.
+    static int clrFlg(Cel& c, int n) { return g_plainForms ? c.clrFlgPlain(n) : c.clrFlg(n); }
+    static int lastOne(Grp& g) { return g_plainForms ? g.LastOnePlain() : g.LastOne(); }
+    // The lines recorded since the last call.
+    std::string effects() {
+        std::string s = log;
+        log.clear();
+        return s;
+    }
+
+private:
+    platform::Backend* m_previous;
+};
+
+// The tests below run twice: on the tuned routines and on their plain forms.
+class EngineFormsTest : public EngineTest, public ::testing::WithParamInterface<bool> {
+protected:
+    EngineFormsTest() { g_plainForms = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, EngineFormsTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Plain" : "Tuned"; });
+
+std::string flagsOf(const Cel& c) {
+    std::string s;
+    for (int i = 0; i < 9; ++i) {
+        if (c.flg[i]) {
+            s += static_cast<char>('1' + i);
+        }
+    }
+    return s;
+}
+
+TEST_P(EngineFormsTest, NumFixOnFreshBoardListsEveryTouchedGroupOnce) {
     ASSERT_EQ(cel(1, 1).numFix(4), 0);
     EXPECT_EQ(cel(1, 1).stat, STAT_CALC);
     int neighbours = 0;
-    for (auto& line : b.m_cel) {
+    for (auto& line : grid.cel) {
         for (Cel& c : line) {
             bool seen = c.row == 1 || c.col == 1 || (c.row <= 3 && c.col <= 3);
             neighbours += seen && &c != &cel(1, 1);
@@ -43,17 +182,16 @@ TEST_F(EngineTest, NumFixOnFreshBoardListsEveryTouchedGroupOnce) {
     }
     EXPECT_EQ(neighbours, 20);
     EXPECT_EQ(pending(),
-              "pending L9 L8 B7 L7 L6 L5 B4 L4 L3 R1 L2 R9 R8 B3 R7 R6 R5 B2 R4 R3 B1 R2 L1\n");
-    effects();
+              "pending L9 L8 B7 L7 L6 L5 B4 L4 L3 R1 L2 R9 R8 B3 R7 R6 R5 B2 R4 R3 B1 R2 L1");
+    EXPECT_EQ(effects(), "write 1 1 5\n");
     EXPECT_EQ(Grp::checkFlgAll(), 0);
     EXPECT_EQ(effects(), "");
-    EXPECT_EQ(pending(), "pending\n");
-    for (Grp* groups : {b.m_grpL, b.m_grpR, b.m_grpB}) {
+    EXPECT_EQ(pending(), "pending");
+    for (Grp* groups : {grid.row, grid.col, grid.box}) {
         for (int i = 0; i < 9; ++i) {
             EXPECT_EQ(groups[i].next, &groups[i]);
         }
     }
-    g_busy = 0;
 }
 
 struct ClrFlgCase {
@@ -66,29 +204,26 @@ struct ClrFlgCase {
     const char* flagsAfter;
 };
 
-std::string flagsOf(const Cel& c) {
-    std::string s;
-    for (int i = 0; i < 9; ++i) {
-        if (c.flg[i]) {
-            s += static_cast<char>('1' + i);
-        }
-    }
-    return s;
+void PrintTo(const ClrFlgCase& k, std::ostream* os) {
+    *os << k.name;
 }
 
-class ClrFlgTest : public EngineTest, public ::testing::WithParamInterface<ClrFlgCase> {};
+// Each case on the tuned clrFlg and on its plain form.
+class ClrFlgTest : public EngineTest,
+                   public ::testing::WithParamInterface<std::tuple<ClrFlgCase, bool>> {
+protected:
+    ClrFlgTest() { g_plainForms = std::get<1>(GetParam()); }
+};
 
 TEST_P(ClrFlgTest, RemovesOnlyFromEmptyCells) {
-    const ClrFlgCase& k = GetParam();
+    const ClrFlgCase& k = std::get<0>(GetParam());
     Cel& c = cel(5, 5);
     c.stat = k.stat;
     c.num = k.num;
     for (int i = 0; i < 9; ++i) {
         c.flg[i] = std::string(k.flags).find(static_cast<char>('1' + i)) != std::string::npos;
     }
-    g_busy = 1;
-    EXPECT_EQ(c.clrFlg(k.n), k.result);
-    g_busy = 0;
+    EXPECT_EQ(clrFlg(c, k.n), k.result);
     EXPECT_EQ(flagsOf(c), k.flagsAfter);
     EXPECT_EQ(c.stat,
               k.stat == STAT_EMPTY && std::string(k.flagsAfter).size() == 1 ? STAT_CALC : k.stat);
@@ -96,28 +231,32 @@ TEST_P(ClrFlgTest, RemovesOnlyFromEmptyCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClrFlgTest,
-    ::testing::Values(ClrFlgCase{"FlagNotSet", STAT_EMPTY, NUM_NONE, "12", 5, 0, "12"},
-                      ClrFlgCase{"EmptyKeepsTwo", STAT_EMPTY, NUM_NONE, "123", 0, 0, "23"},
-                      ClrFlgCase{"EmptyLeftWithOneIsFixed", STAT_EMPTY, NUM_NONE, "12", 0, 0, "2"},
-                      ClrFlgCase{"EmptyLeftWithNone", STAT_EMPTY, NUM_NONE, "4", 3, -1, ""},
-                      ClrFlgCase{"ErrorNeverSetKeepsFlags", STAT_ERR, NUM_NONE, "123456789", 2, 0,
-                                 "123456789"},
-                      ClrFlgCase{"ErrorOwnDigit", STAT_ERR, 4, "5", 4, -1, "5"},
-                      ClrFlgCase{"TypedOwnDigit", STAT_FIX, 6, "7", 6, -1, "7"},
-                      ClrFlgCase{"TypedOtherFlag", STAT_FIX, 6, "37", 2, 0, "37"},
-                      ClrFlgCase{"CalculatedOwnDigit", STAT_CALC, 0, "1", 0, -1, "1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(ClrFlgCase{"FlagNotSet", STAT_EMPTY, NUM_NONE, "12", 5, 0, "12"},
+                          ClrFlgCase{"EmptyKeepsTwo", STAT_EMPTY, NUM_NONE, "123", 0, 0, "23"},
+                          ClrFlgCase{"EmptyLeftWithOneIsFixed", STAT_EMPTY, NUM_NONE, "12", 0, 0,
+                                     "2"},
+                          ClrFlgCase{"EmptyLeftWithNone", STAT_EMPTY, NUM_NONE, "4", 3, -1, ""},
+                          ClrFlgCase{"ErrorNeverSetKeepsFlags", STAT_ERR, NUM_NONE, "123456789", 2,
+                                     0, "123456789"},
+                          ClrFlgCase{"ErrorOwnDigit", STAT_ERR, 4, "5", 4, -1, "5"},
+                          ClrFlgCase{"TypedOwnDigit", STAT_FIX, 6, "7", 6, -1, "7"},
+                          ClrFlgCase{"TypedOtherFlag", STAT_FIX, 6, "37", 2, 0, "37"},
+                          ClrFlgCase{"CalculatedOwnDigit", STAT_CALC, 0, "1", 0, -1, "1"}),
+        ::testing::Values(false, true)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "_Plain" : "_Tuned");
+    });
 
-TEST_F(EngineTest, LastOneFixesDigitsInAscendingOrderBeforeReportingAMissingOne) {
-    Grp& row = b.m_grpL[0];
+TEST_P(EngineFormsTest, LastOneFixesDigitsInAscendingOrderBeforeReportingAMissingOne) {
+    Grp& row = grid.row[0];
     for (Cel* c : row.cel) {
         c->flg[1] = false;  // no member holds 2 ...
         c->flg[6] = false;  // ... nor 7
     }
     cel(1, 4).flg[1] = true;  // except this one, for 2
-    g_busy = 1;
-    EXPECT_EQ(row.LastOne(), -1);
-    g_busy = 0;
+    EXPECT_EQ(lastOne(row), -1);
     std::string e = effects();
     size_t fix = e.find("trace GrpL1::LastOne[2]->cel[1,4]\n");
     size_t missing = e.find("trace ERR:grp cnt[6] == 0\n");
@@ -129,15 +268,13 @@ TEST_F(EngineTest, LastOneFixesDigitsInAscendingOrderBeforeReportingAMissingOne)
     EXPECT_EQ(cel(1, 4).num, 1);
 }
 
-TEST_F(EngineTest, LastOneSkipsADigitWhoseOnlyCellWasFixedEarlierInTheSameRun) {
-    Grp& row = b.m_grpL[0];
+TEST_P(EngineFormsTest, LastOneSkipsADigitWhoseOnlyCellWasFixedEarlierInTheSameRun) {
+    Grp& row = grid.row[0];
     for (Cel* c : row.cel) {
         c->flg[0] = c->flg[2] = false;
     }
     cel(1, 6).flg[0] = cel(1, 6).flg[2] = true;  // the only place for both 1 and 3
-    g_busy = 1;
-    EXPECT_EQ(row.LastOne(), 0);
-    g_busy = 0;
+    EXPECT_EQ(lastOne(row), 0);
     std::string e = effects();
     EXPECT_NE(e.find("trace GrpL1::LastOne[1]->cel[1,6]\n"), std::string::npos) << e;
     EXPECT_EQ(e.find("LastOne[3]"), std::string::npos) << e;
@@ -146,7 +283,6 @@ TEST_F(EngineTest, LastOneSkipsADigitWhoseOnlyCellWasFixedEarlierInTheSameRun) {
 
 TEST_F(EngineTest, NumFixWithoutTheFlagStillChangesStateAndText) {
     cel(2, 2).flg[3] = false;
-    g_busy = 1;
     EXPECT_EQ(cel(2, 2).numFix(3), -1);
     EXPECT_EQ(effects(), "write 2 2 4\ntrace ERR:no flg\n");
     EXPECT_EQ(cel(2, 2).stat, STAT_CALC);
@@ -162,17 +298,13 @@ TEST_F(EngineTest, NumFixWithoutTheFlagStillChangesStateAndText) {
     cel(4, 4).flg[3] = false;
     EXPECT_EQ(cel(4, 4).numFix(3), -1);
     EXPECT_EQ(cel(4, 4).stat, STAT_FIX);
-    g_busy = 0;
 }
 
-TEST_F(EngineTest, ReadNumResults) {
+TEST_P(EngineFormsTest, ReadNumResults) {
     Cel& c = cel(3, 3);
     auto read = [&](const char* text) {
-        g_busy = 1;  // read the cell alone, without a change pass
-        replay.type(2, 2, text);
-        int r = c.readNum();
-        g_busy = 0;
-        return r;
+        field(3, 3).text = text;
+        return c.readNum();
     };
     EXPECT_EQ(read(""), 0);  // empty stays empty
     EXPECT_EQ(c.stat, STAT_EMPTY);
@@ -187,24 +319,18 @@ TEST_F(EngineTest, ReadNumResults) {
     EXPECT_EQ(read("2"), 1);  // typed over a calculated digit: no propagation
     EXPECT_EQ(c.stat, STAT_FIX);
     EXPECT_TRUE(cel(3, 9).flg[1]);
+    effects();
     EXPECT_EQ(read("12"), 0);
     EXPECT_EQ(c.stat, STAT_ERR);
-}
-
-TEST_F(EngineTest, TypedDigitIsAcceptedAfterItsCandidateWasRemoved) {
-    cel(1, 9).flg[4] = false;  // as a trial's elimination would leave it
-    replay.type(0, 8, "5");
-    EXPECT_EQ(cel(1, 9).stat, STAT_FIX) << out.str();
-    EXPECT_EQ(flagsOf(cel(1, 9)), "5");
-    EXPECT_NE(out.str().find("caption Xolvik [1,9]=<5>"), std::string::npos) << out.str();
+    EXPECT_EQ(effects(), "trace str[3,3]=<12>\nselect 3 3\nbeep default\n");
 }
 
 TEST(EngineDeathTest, FourthGroupEndsTheProcess) {
     EXPECT_EXIT(
         {
-            std::ostringstream sink;
-            MemoryDesk desk(&sink);
-            platform::installBackend(&desk);
+            std::string log;
+            RecordingBackend backend(log);
+            platform::installBackend(&backend);
             Cel c;
             c.init(4, 7, nullptr);
             Grp g[4];
@@ -212,19 +338,23 @@ TEST(EngineDeathTest, FourthGroupEndsTheProcess) {
                 c.setGrp(&x);
             }
         },
-        ::testing::ExitedWithCode(1), "");
+        ::testing::ExitedWithCode(1),
+        "trace Cel::setGrp over \\(4,7\\)\nmessage error: Cel::setGrp over\nexit 1");
 }
 
 TEST(EngineDeathTest, CorruptPendingListEndsTheProcess) {
     EXPECT_EXIT(
         {
+            std::string log;
+            RecordingBackend backend(log);
+            platform::installBackend(&backend);
             Grp g;
             std::strcpy(g.name, "B4");
             g.next = &g;
             Grp::listTop = &g;  // a listed group that points to itself
             Grp::checkFlgAll();
         },
-        ::testing::ExitedWithCode(1), "");
+        ::testing::ExitedWithCode(1), "trace Grp::checkFlgAll list error GrpB4\nexit 1");
 }
 
 }  // namespace

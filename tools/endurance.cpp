@@ -1,10 +1,12 @@
-// xolvik-endurance [EDITS [SEED]]: types EDITS random edits (100000 unless given) into one
-// board through the replay harness, nothing recorded, and reports passes per second, the
-// largest pass, the heap blocks the passes took and the time of the first and the last
-// tenth of the run. It fails (exit status 1) when the board breaks a rule between passes,
-// when a pass runs past its trial bound, or when the heap blocks alive pass those of the
-// fresh harness plus one text buffer per field and the caption: anything beyond that
-// builds up. Times are reported, never checked.
+// xolvik-endurance [EDITS [SEED]]: types EDITS random edits (100000 unless given) into two
+// boards through the replay harness, one running the tuned routines and one their plain
+// forms (tools/forms_pair.h), and reports, of the tuned board (whose trace is recorded),
+// passes per second, the largest pass, the heap blocks the passes took and the time of the
+// first and the last tenth of the run. It fails (exit status 1) when a board breaks a rule
+// between passes, when a pass runs past its trial bound, when the two boards part (in what
+// they wrote, trace included, or in the board they hold), or when the heap blocks alive pass
+// those of the fresh pair plus, for each board, one text buffer per field, the caption and
+// the recording: anything beyond that builds up. Times are reported, never checked.
 //
 // The edits: digits of one solved grid (they fit), any digit (they may conflict), deletions
 // (rebuilds), hostile texts (letters, two characters, full-width and Japanese text, an emoji,
@@ -16,8 +18,8 @@
 #include <random>
 #include <string>
 
+#include "tools/forms_pair.h"
 #include "tools/invariants.h"
-#include "tools/replay.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ int main(int argc, char** argv) {
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     const std::string longPaste(10000, '7');
 
-    Replay replay(nullptr, false);
+    FormsPair pair(true);
     long passes = 0;
     long long trials = 0;
     long long elims = 0;
@@ -108,7 +110,7 @@ int main(int argc, char** argv) {
     double micros = 0;
     double early = 0;  // time of the passes in the first and the last tenth of the run
     double late = 0;
-    const long long ceiling = s_allocs - s_frees + 81 + 1;
+    const long long ceiling = s_allocs - s_frees + 2 * (81 + 1 + 1);
     long long mostAlive = 0;
     const long tenth = edits / 10;
 
@@ -118,7 +120,12 @@ int main(int argc, char** argv) {
         int kind = pick(100);
         std::string text;
         if (kind < 10) {
-            replay.focus(row, col);
+            pair.run([&](Replay& replay, FormsPair::Side) { replay.focus(row, col); });
+            if (std::string difference = pair.difference(); !difference.empty()) {
+                std::fprintf(stderr, "edit %ld: the two boards part at %s\n", e,
+                             difference.c_str());
+                return 1;
+            }
             continue;
         }
         if (kind < 50) {
@@ -133,15 +140,44 @@ int main(int argc, char** argv) {
             text = longPaste;
         }
 
-        long long trials0 = g_trialCount;
-        long long elims0 = g_elimCount;
-        long long allocs0 = s_allocs;
-        auto start = Clock::now();
-        replay.type(row, col, std::move(text));
-        double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-        long long t = g_trialCount - trials0;
-        long long el = g_elimCount - elims0;
-        long long a = s_allocs - allocs0;
+        long long t = 0;
+        long long el = 0;
+        long long a = 0;
+        double us = 0;
+        std::string fault;
+        pair.run([&](Replay& replay, FormsPair::Side side) {
+            long long trials0 = g_trialCount;
+            long long elims0 = g_elimCount;
+            long long allocs0 = s_allocs;
+            auto start = Clock::now();
+            replay.type(row, col, text);
+            if (side == FormsPair::Tuned) {
+                us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+                t = g_trialCount - trials0;
+                el = g_elimCount - elims0;
+                a = s_allocs - allocs0;
+            }
+            if (!fault.empty()) {
+                return;
+            }
+            if (g_trialCount - trials0 > trialBound(g_elimCount - elims0)) {
+                fault = std::to_string(g_trialCount - trials0) + " trials for " +
+                        std::to_string(g_elimCount - elims0) + " eliminations";
+            } else {
+                fault = boardFault(replay.board());
+            }
+            if (!fault.empty()) {
+                fault += std::string(" (") + FormsPair::name(side) + " routines)";
+            }
+        });
+        if (!fault.empty()) {
+            std::fprintf(stderr, "edit %ld: %s\n", e, fault.c_str());
+            return 1;
+        }
+        if (std::string difference = pair.difference(); !difference.empty()) {
+            std::fprintf(stderr, "edit %ld: the two boards part at %s\n", e, difference.c_str());
+            return 1;
+        }
 
         ++passes;
         trials += t;
@@ -162,14 +198,7 @@ int main(int argc, char** argv) {
         if (a > allocating.allocs) {
             allocating = {t, us, e, a};
         }
-        if (t > trialBound(el)) {
-            std::fprintf(stderr, "edit %ld: %lld trials for %lld eliminations\n", e, t, el);
-            return 1;
-        }
-        if (std::string fault = boardFault(replay.board()); !fault.empty()) {
-            std::fprintf(stderr, "edit %ld: %s\n", e, fault.c_str());
-            return 1;
-        }
+        std::string().swap(text);  // the edit's own text is no board's: not counted below
         long long alive = s_allocs - s_frees;
         if (alive > mostAlive) {
             mostAlive = alive;
@@ -182,8 +211,8 @@ int main(int argc, char** argv) {
     }
 
     std::printf("edits            %ld (seed %u)\n", edits, seed);
-    std::printf("passes           %ld in %.2f s: %.0f passes/s, %.1f us a pass\n", passes,
-                micros / 1e6, passes / (micros / 1e6), micros / passes);
+    std::printf("passes           %ld in %.2f s: %.0f passes/s, %.1f us a pass (trace on)\n",
+                passes, micros / 1e6, passes / (micros / 1e6), micros / passes);
     std::printf("trials           %lld (%.1f a pass), eliminations %lld\n", trials,
                 static_cast<double>(trials) / passes, elims);
     std::printf("largest pass     %lld trials, %.0f us (edit %ld)\n", largest.trials,

@@ -1,18 +1,23 @@
-#include "bench/puzzles.h"
+#include "tools/puzzles.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <utility>
 
-namespace bench {
+namespace puzzles {
 
-std::string puzzlePath(const std::string& file) {
-    const char* dir = std::getenv("XOLVIK_PUZZLES");
-    return std::string(dir && *dir ? dir : XOLVIK_PUZZLE_DIR) + "/" + file;
+std::string repositoryDir() {
+    return XOLVIK_PUZZLE_DIR;
 }
 
-std::vector<std::string> readPuzzles(const std::string& path) {
+std::string dir() {
+    const char* env = std::getenv("XOLVIK_PUZZLES");
+    return env && *env ? env : repositoryDir();
+}
+
+std::vector<std::string> read(const std::string& path) {
     std::vector<std::string> puzzles;
     std::ifstream in(path);
     std::string line;
@@ -26,6 +31,20 @@ std::vector<std::string> readPuzzles(const std::string& path) {
         puzzles.push_back(line);
     }
     return puzzles;
+}
+
+int expectedFinished(const std::string& folder, const std::string& file) {
+    std::ifstream in(folder + "/outcomes.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string name;
+        int finished = -1;
+        if (fields >> name >> finished && name == file && finished >= 0) {
+            return finished;
+        }
+    }
+    return -1;
 }
 
 std::vector<Given> givensInOrder(const std::string& puzzle, std::uint32_t seed) {
@@ -42,4 +61,4 @@ std::vector<Given> givensInOrder(const std::string& puzzle, std::uint32_t seed) 
     return givens;
 }
 
-}  // namespace bench
+}  // namespace puzzles

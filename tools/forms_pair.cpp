@@ -1,0 +1,43 @@
+#include "tools/forms_pair.h"
+
+FormsPair::FormsPair(bool trace) : m_tuned(&m_out[Tuned], trace), m_plain(&m_out[Plain], trace) {}
+
+void FormsPair::enter(Side side) {
+    m_outside = platform::installBackend(&replay(side).desk());
+    g_plainForms = side == Plain;
+    Grp::listTop = m_state[side].listTop;
+    g_busy = m_state[side].busy;
+    g_quiet = m_state[side].quiet;
+}
+
+void FormsPair::leave(Side side) {
+    m_state[side] = {Grp::listTop, g_busy, g_quiet};
+    g_plainForms = false;
+    Grp::listTop = nullptr;
+    g_busy = 0;
+    g_quiet = 0;
+    platform::installBackend(m_outside);
+}
+
+std::string FormsPair::difference() {
+    std::string tuned = m_out[Tuned].str();
+    std::string plain = m_out[Plain].str();
+    m_out[Tuned].str({});
+    m_out[Plain].str({});
+    if (tuned == plain) {
+        return {};
+    }
+    std::istringstream a(tuned);
+    std::istringstream b(plain);
+    std::string lineA;
+    std::string lineB;
+    for (int number = 1;; ++number) {
+        bool moreA = static_cast<bool>(std::getline(a, lineA));
+        bool moreB = static_cast<bool>(std::getline(b, lineB));
+        if (!moreA || !moreB || lineA != lineB) {
+            return "line " + std::to_string(number) + ": tuned " +
+                   (moreA ? "'" + lineA + "'" : "ended") + ", plain " +
+                   (moreB ? "'" + lineB + "'" : "ended");
+        }
+    }
+}
