@@ -16,6 +16,9 @@ extern long long g_trialCount;
 // Candidates removed after a failed trial, by every pass so far. One pass never runs more
 // than (eliminations + 1) x 729 trials; the fuzzer checks that bound with both counters.
 extern long long g_elimCount;
+// Change passes run so far (not the nested notifications a pass's own writes turn away):
+// several passes together run at most (eliminations + passes) x 729 trials.
+extern long long g_passCount;
 
 class Board {
 public:

@@ -13,6 +13,7 @@ using platform::dbgPrint;
 int g_busy = 0;
 long long g_trialCount = 0;
 long long g_elimCount = 0;
+long long g_passCount = 0;
 
 void Board::chgCel(int row, int col) {
     platform::waitCursor(1);
@@ -25,6 +26,7 @@ void Board::calcCel(int row, int col) {
         return;
     }
     g_busy = 1;
+    g_passCount += 1;
     Cel& changed = m_cel[row][col];
 
     int r = changed.readNum();

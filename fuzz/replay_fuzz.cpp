@@ -23,12 +23,15 @@
 
 namespace {
 
-// The counters at the start of the pass under way, for the watchdog.
+// The counters at the start of the line under way (a `puzzle` line runs many passes), for the
+// watchdog.
 volatile long long s_trials0 = 0;
 volatile long long s_elims0 = 0;
+volatile long long s_passes0 = 0;
 
 void onTick(int) {
-    if (g_busy && g_trialCount - s_trials0 > trialBound(g_elimCount - s_elims0)) {
+    if (g_busy &&
+        g_trialCount - s_trials0 > trialBound(g_elimCount - s_elims0, g_passCount - s_passes0)) {
         static const char msg[] = "xolvik-fuzz: a change pass ran past its trial bound\n";
         ssize_t ignored = write(STDERR_FILENO, msg, sizeof msg - 1);
         (void)ignored;
@@ -77,11 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::string on = std::string(" (") + FormsPair::name(side) + " routines)";
             long long trials = g_trialCount;
             long long elims = g_elimCount;
+            long long passes = g_passCount;
             s_trials0 = trials;
             s_elims0 = elims;
+            s_passes0 = passes;
             replay.runLine(line, error);
-            if (g_trialCount - trials > trialBound(g_elimCount - elims)) {
-                fail("a pass ran " + std::to_string(g_trialCount - trials) + " trials for " +
+            if (g_trialCount - trials > trialBound(g_elimCount - elims, g_passCount - passes)) {
+                fail(std::to_string(g_passCount - passes) + " passes ran " +
+                         std::to_string(g_trialCount - trials) + " trials for " +
                          std::to_string(g_elimCount - elims) + " eliminations" + on,
                      line);
             }

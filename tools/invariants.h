@@ -13,8 +13,8 @@
 // its own flag), flags that are plain bools, and the wiring initBoard gave it.
 std::string boardFault(const Board& board);
 
-// The most trials one pass may run: one sweep of 81 cells x 9 digits, and one more for
-// every candidate it removed.
-constexpr long long trialBound(long long eliminations) {
-    return (eliminations + 1) * 81 * 9;
+// The most trials `passes` change passes may run together: one sweep of 81 cells x 9 digits
+// each, and one more for every candidate they removed.
+constexpr long long trialBound(long long eliminations, long long passes = 1) {
+    return (eliminations + passes) * 81 * 9;
 }
