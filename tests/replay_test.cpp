@@ -61,16 +61,15 @@ TEST_P(RoundTrip, EnteredPuzzleCopiesBackAsItsLine) {
 #endif
     std::string line;
     int puzzles = 0;
-    for (int n = 0; std::getline(file, line); ++n) {
+    while (std::getline(file, line)) {
         std::optional<Puzzle> puzzle = line.starts_with('#') ? std::nullopt : readPuzzle(line);
-        if (!puzzle || n % every != 0) {
+        if (!puzzle || puzzles++ % every != 0) {
             continue;
         }
         replay.enterPuzzle(*puzzle);
         ASSERT_EQ(writePuzzle(typedDigits(replay.board())), writePuzzle(*puzzle)) << line;
-        ++puzzles;
     }
-    EXPECT_GE(puzzles * every, 95);
+    EXPECT_GE(puzzles, 95);
 }
 
 INSTANTIATE_TEST_SUITE_P(Collections, RoundTrip,
