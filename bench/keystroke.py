@@ -11,8 +11,7 @@
 # its fastest time: another process taking the machine's cores for a moment then shows in no
 # figure, while whatever a key always costs shows in every run.
 # Prints a table; --out writes the figures as JSON, --keys every key's times.
-# The puzzles come from the directory in XOLVIK_PUZZLES, else the one the build was
-# configured with (XOLVIK_PUZZLE_DIR), else tests/puzzles/. --wrap runs the program under a
+# The puzzles come from the directory in XOLVIK_PUZZLES, else the repository's puzzles/. --wrap runs the program under a
 # profiler.
 # Usage: keystroke.py BUILD_DIR [--puzzles N] [--runs RUNS] [--out FILE] [--keys FILE]
 #                     [--wrap COMMAND]
@@ -37,18 +36,8 @@ KINDS = ("digit", "deletion", "arrow")
 
 
 def puzzle_dir(build):
-    directory = os.environ.get("XOLVIK_PUZZLES")
-    if directory:
-        return directory
-    try:
-        with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as cache:
-            for line in cache:
-                if line.startswith("XOLVIK_PUZZLE_DIR:"):
-                    return line.split("=", 1)[1].strip()
-    except OSError:
-        pass
-    # Without either, the collection the tests keep.
-    return os.path.join(HERE, "..", "tests", "puzzles")
+    # The repository's own collections, as the other benchmarks read them.
+    return os.environ.get("XOLVIK_PUZZLES") or os.path.join(HERE, "..", "puzzles")
 
 
 def read_puzzles(path):
