@@ -11,8 +11,8 @@
 # its fastest time: another process taking the machine's cores for a moment then shows in no
 # figure, while whatever a key always costs shows in every run.
 # Prints a table; --out writes the figures as JSON, --keys every key's times.
-# The puzzles come from the directory in XOLVIK_PUZZLES, else the repository's puzzles/. --wrap runs the program under a
-# profiler.
+# The puzzles come from the directory in XOLVIK_PUZZLES, else the repository's puzzles/.
+# --wrap runs the program under a profiler.
 # Usage: keystroke.py BUILD_DIR [--puzzles N] [--runs RUNS] [--out FILE] [--keys FILE]
 #                     [--wrap COMMAND]
 import argparse
