@@ -10,6 +10,9 @@
 namespace platform {
 
 QtField::QtField(QWidget* parent) : QLineEdit(parent) {
+    // paintEvent fills the whole field before QLineEdit draws on it: nothing beneath (the
+    // window, a box's frame) needs painting again when the field changes.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!m_writing) {
             edited();
