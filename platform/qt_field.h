@@ -32,7 +32,6 @@ public:
     explicit QtField(QWidget* parent);
     void setBackground(Background background) { m_background = std::move(background); }
     void setMenuExtension(MenuExtension extend) { m_extendMenu = std::move(extend); }
-    bool canUndo() const { return m_canUndo; }
     // Swaps the text with the one before the last edit, as a user's edit.
     void undoOnce();
     // What a user does who leaves the field holding `text`: an edit, notified even when the

@@ -25,8 +25,6 @@ public:
     // help context asked for.
     static void OnHelp(QWidget* owner, int context);
 
-    platform::QtBackend& backend() { return m_backend; }
-
 private:
     platform::QtBackend m_backend;
 };
