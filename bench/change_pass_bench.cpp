@@ -103,11 +103,13 @@ void BM_TypePuzzles(benchmark::State& state, const char* file) {
             state.ResumeTiming();
             for (size_t k = 0; k < givens.size(); ++k) {
                 std::string text(1, givens[k].digit);
-                long long trialsBefore = g_trialCount;
+                long long trialsBefore = replay->board().counts().trials;
                 double t0 = cpuNs();
                 replay->type(givens[k].row, givens[k].col, std::move(text));
                 double ns = cpuNs() - t0;
-                passes.push_back({i, k, ns, static_cast<double>(g_trialCount - trialsBefore)});
+                passes.push_back(
+                    {i, k, ns,
+                     static_cast<double>(replay->board().counts().trials - trialsBefore)});
             }
             if (replay->caption() == "Xolvik Finish") {
                 finished += 1;
@@ -204,12 +206,13 @@ void BM_Trial(benchmark::State& state) {
         auto [cel, n] = tries[next];
         next = next + 1 == tries.size() ? 0 : next + 1;
         board.saveBoard();
-        g_quiet = 1;
-        int t = cel->numFix(n);
+        PassContext& pass = board.pass();
+        pass.quiet = true;
+        int t = cel->numFix(pass, n);
         if (t == 0) {
-            t = Grp::checkFlgAll();
+            t = Grp::checkFlgAll(pass);
         }
-        g_quiet = 0;
+        pass.quiet = false;
         board.loadBoard();
         benchmark::DoNotOptimize(t);
     }

@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/services.h"
-
-Board::Board() : m_curRow(0), m_curCol(0) {}
+Board::Board(platform::Backend& services, Forms forms)
+    : m_curRow(0), m_curCol(0), m_pass(services), m_forms(forms) {}
 
 void Board::initBoard(Field* const* edit) {
     for (int r = 0; r < 9; ++r) {
@@ -17,19 +16,20 @@ void Board::initBoard(Field* const* edit) {
     for (int i = 0; i < 9; ++i) {
         std::snprintf(name, sizeof name, "L%d", i + 1);
         Cel* r = m_cel[i];
-        m_grpL[i].setCel(name, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7], &r[8]);
+        m_grpL[i].setCel(m_pass, name, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7],
+                         &r[8]);
     }
     for (int j = 0; j < 9; ++j) {
         std::snprintf(name, sizeof name, "R%d", j + 1);
         auto c = [&](int r) { return &m_cel[r][j]; };
-        m_grpR[j].setCel(name, c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(8));
+        m_grpR[j].setCel(m_pass, name, c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(8));
     }
     for (int b = 0; b < 9; ++b) {
         std::snprintf(name, sizeof name, "B%d", b + 1);
         int r0 = 3 * (b / 3);
         int c0 = 3 * (b % 3);
         auto c = [&](int i) { return &m_cel[r0 + i / 3][c0 + i % 3]; };
-        m_grpB[b].setCel(name, c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(8));
+        m_grpB[b].setCel(m_pass, name, c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(8));
     }
 }
 
@@ -60,7 +60,7 @@ void copyCells(Cel (&to)[9][9], const Cel (&from)[9][9]) {
     std::memcpy(m_grpL, m_grpLBak, sizeof m_grpL);
     std::memcpy(m_grpR, m_grpRBak, sizeof m_grpR);
     std::memcpy(m_grpB, m_grpBBak, sizeof m_grpB);
-    Grp::listTop = nullptr;
+    m_pass.listTop = nullptr;
 }
 
 // The plain forms: the four arrays each in one block copy, in the order of the members.
@@ -76,18 +76,18 @@ void Board::loadBoardPlain() {
     std::memcpy(m_grpL, m_grpLBak, sizeof m_grpL);
     std::memcpy(m_grpR, m_grpRBak, sizeof m_grpR);
     std::memcpy(m_grpB, m_grpBBak, sizeof m_grpB);
-    Grp::listTop = nullptr;
+    m_pass.listTop = nullptr;
 }
 
-void Board::dispCel(int row, int col) {
+StatusCaption Board::dispCel(int row, int col) {
     m_curRow = row;
     m_curCol = col;
     const Cel& cel = m_cel[row][col];
-    // "Xolvik [9,9]=123456789" at the longest.
-    char text[32];
-    int len = std::snprintf(text, sizeof text, "Xolvik [%d,%d]=", row + 1, col + 1);
+    StatusCaption caption;
+    char* text = caption.text;
+    int len = std::snprintf(text, sizeof caption.text, "Xolvik [%d,%d]=", row + 1, col + 1);
     if (cel.stat == STAT_FIX) {
-        std::snprintf(text + len, sizeof text - len, "<%d>", cel.num + 1);
+        std::snprintf(text + len, sizeof caption.text - len, "<%d>", cel.num + 1);
     } else {
         for (int i = 0; i < 9; ++i) {
             if (cel.flg[i]) {
@@ -96,5 +96,5 @@ void Board::dispCel(int row, int col) {
         }
         text[len] = '\0';
     }
-    platform::setCaption(text);
+    return caption;
 }

@@ -1,24 +1,29 @@
 // The board: 81 live cells and 27 live groups, a second set that serves as the snapshot
-// during trials, and the current cell. It also runs the change pass, the routine that
-// follows every change of a field's text. Held by value by the main window; it shows its
-// caption through the platform's services.
+// during trials, the current cell, and the state of its change pass (busy flag, pending list,
+// quiet switch, counters). It runs the change pass, the routine that follows every change of
+// a field's text, and returns what the pass did as an Outcome for the window to show. Held
+// by value by the main window; two boards in one process share nothing.
 #pragma once
 
 #include "engine/engine.h"
+#include "platform/backend.h"
 
-// Set while a change pass runs; the notifications raised by the pass's own writes see it
-// and return at once.
-extern int g_busy;
+// What every pass of one board has done so far. Nothing in the program reads them; the
+// benchmark, the fuzzer and the endurance run count with them.
+struct PassCounts {
+    long long trials = 0;  // trials run
+    // Candidates removed after a failed trial. One pass never runs more than
+    // (eliminations + 1) x 729 trials.
+    long long elims = 0;
+    // Change passes (not the nested notifications a pass's own writes turn away): several
+    // passes together run at most (eliminations + passes) x 729 trials.
+    long long passes = 0;
+};
 
-// Trials run by every pass so far. Nothing in the program reads it; the benchmark counts
-// trials with it without changing what a pass does.
-extern long long g_trialCount;
-// Candidates removed after a failed trial, by every pass so far. One pass never runs more
-// than (eliminations + 1) x 729 trials; the fuzzer checks that bound with both counters.
-extern long long g_elimCount;
-// Change passes run so far (not the nested notifications a pass's own writes turn away):
-// several passes together run at most (eliminations + passes) x 729 trials.
-extern long long g_passCount;
+// The caption of a cell's status: "Xolvik [9,9]=123456789" at the longest.
+struct StatusCaption {
+    char text[32];
+};
 
 class Board {
 public:
@@ -33,7 +38,11 @@ public:
     int m_curRow;  // current cell for keyboard navigation, 0..8
     int m_curCol;
 
-    Board();
+    // `services` receives the trace, the wait cursor and a broken internal rule; `forms` picks
+    // the tuned routines or their plain forms for every pass of this board.
+    explicit Board(platform::Backend& services = platform::backend(), Forms forms = Forms::Tuned);
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
 
     // Wires cells to their fields and groups; `edit` holds the window's 81 fields, box by box.
     void initBoard(Field* const* edit);
@@ -42,11 +51,29 @@ public:
     // The same copies as one block per array: what the tuned copies must do.
     void saveBoardPlain();
     void loadBoardPlain();
-    // Makes (row, col) the current cell and shows its status in the caption; 0-based.
-    void dispCel(int row, int col);
+    // Makes (row, col) the current cell and returns its status caption; 0-based.
+    StatusCaption dispCel(int row, int col);
     // The change handler of field (row, col): the change pass under the wait cursor.
-    void chgCel(int row, int col);
-    void calcCel(int row, int col);
+    Outcome chgCel(int row, int col);
+    // The change pass. Returns an empty outcome when called while a pass runs (a notification
+    // raised by the pass's own write).
+    Outcome calcCel(int row, int col);
+
+    bool busy() const { return m_busy; }
+    Forms forms() const { return m_forms; }
+    const PassCounts& counts() const { return m_counts; }
+    // The pass state shared by the cells and groups: the pending list, the quiet switch.
+    PassContext& pass() { return m_pass; }
+    const PassContext& pass() const { return m_pass; }
+
+private:
+    template <Forms F>
+    void runPass(int row, int col);
+
+    PassContext m_pass;
+    Forms m_forms;
+    bool m_busy = false;  // set while a pass runs
+    PassCounts m_counts;
 };
 
 // The field showing the cell at 0-based (row, col); fields are numbered box by box.

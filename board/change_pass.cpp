@@ -1,76 +1,98 @@
 // The change pass: read the changed cell, rebuild from the typed digits when needed, drain
 // the pending groups, then try every candidate of every open cell and remove those that
-// lead to a contradiction; report in the caption.
+// lead to a contradiction; report the caption, beeps and selections in the outcome.
 #include <cstdio>
 #include <initializer_list>
 
 #include "board/board.h"
-#include "platform/services.h"
-#include "platform/trace.h"
 
-using platform::dbgPrint;
-
-int g_busy = 0;
-long long g_trialCount = 0;
-long long g_elimCount = 0;
-long long g_passCount = 0;
-
-void Board::chgCel(int row, int col) {
-    platform::waitCursor(1);
-    calcCel(row, col);
-    platform::waitCursor(-1);
+Outcome Board::chgCel(int row, int col) {
+    platform::Backend& services = m_pass.services();
+    services.waitCursor(1);
+    Outcome outcome = calcCel(row, col);
+    services.waitCursor(-1);
+    return outcome;
 }
 
-void Board::calcCel(int row, int col) {
-    if (g_busy) {
-        return;
+Outcome Board::calcCel(int row, int col) {
+    if (m_busy) {
+        return Outcome{};
     }
-    g_busy = 1;
-    g_passCount += 1;
-    Cel& changed = m_cel[row][col];
+    m_busy = true;
+    m_counts.passes += 1;
+    m_pass.start();
+    // The states before the pass, to report the cells it changed.
+    signed char before[81][2];
+    for (int i = 0; i < 81; ++i) {
+        const Cel& c = m_cel[i / 9][i % 9];
+        before[i][0] = static_cast<signed char>(c.stat);
+        before[i][1] = static_cast<signed char>(c.num);
+    }
+    if (m_forms == Forms::Plain) {
+        runPass<Forms::Plain>(row, col);
+    } else {
+        runPass<Forms::Tuned>(row, col);
+    }
+    for (int i = 0; i < 81; ++i) {
+        const Cel& c = m_cel[i / 9][i % 9];
+        if (before[i][0] != c.stat || before[i][1] != c.num) {
+            m_pass.outcome.changed.set(i);
+        }
+    }
+    m_busy = false;
+    return m_pass.outcome;
+}
 
-    int r = changed.readNum();
+template <Forms F>
+void Board::runPass(int row, int col) {
+    constexpr bool plain = F == Forms::Plain;
+    PassContext& pass = m_pass;
+    Cel& changed = m_cel[row][col];
+    // Marks a cell in error as a failed pass leaves it: the text selected, a beep, red.
+    auto fail = [&](Cel& c, bool beepFirst) {
+        if (beepFirst) {
+            pass.beep(platform::Beep::Default);
+        }
+        pass.select(c.row - 1, c.col - 1);
+        if (!beepFirst) {
+            pass.beep(platform::Beep::Default);
+        }
+        c.stat = STAT_ERR;
+    };
+
+    int r = changed.readNum(pass);
     if (r < 0) {
-        g_busy = 0;
         return;
     }
 
     if (r > 0) {
         for (auto& line : m_cel) {
             for (Cel& c : line) {
-                c.clear();
+                c.clear(pass);
             }
         }
         for (Grp* groups : {m_grpL, m_grpR, m_grpB}) {
             for (int i = 0; i < 9; ++i) {
-                groups[i].clear();
+                groups[i].clear(pass);
             }
         }
         for (auto& line : m_cel) {
             for (Cel& c : line) {
-                if (c.stat == STAT_FIX && c.numFix(c.num) != 0) {
-                    dbgPrint("err cel[%d,%d].numFix(%d)\n", c.row, c.col, c.num + 1);
-                    c.edit->select(0, 10);
-                    platform::beep(platform::Beep::Default);
-                    c.stat = STAT_ERR;
-                    g_busy = 0;
+                if (c.stat == STAT_FIX && c.template numFix<F>(pass, c.num) != 0) {
+                    pass.trace("err cel[%d,%d].numFix(%d)\n", c.row, c.col, c.num + 1);
+                    fail(c, false);
                     return;
                 }
             }
         }
     }
 
-    if (Grp::checkFlgAll() != 0) {
-        dbgPrint("err Grp::checkFlgAll()\n");
-        platform::beep(platform::Beep::Default);
-        changed.edit->select(0, 10);
-        changed.stat = STAT_ERR;
-        g_busy = 0;
+    if (Grp::checkFlgAll<F>(pass) != 0) {
+        pass.trace("err Grp::checkFlgAll()\n");
+        fail(changed, true);
         return;
     }
 
-    // The plain forms of the snapshot copies and clrFlg, for the tools that check them.
-    const bool plain = g_plainForms;
     int unsolved = 0;
     int idx = 0;
     int stop = 0;
@@ -80,18 +102,18 @@ void Board::calcCel(int row, int col) {
             unsolved += 1;
             for (int n = 0; n < 9;) {
                 if (cel.flg[n]) {
-                    g_trialCount += 1;
+                    m_counts.trials += 1;
                     if (plain) {
                         saveBoardPlain();
                     } else {
                         saveBoard();
                     }
-                    g_quiet = 1;
-                    int t = cel.numFix(n);
+                    pass.quiet = true;
+                    int t = cel.template numFix<F>(pass, n);
                     if (t == 0) {
-                        t = Grp::checkFlgAll();
+                        t = Grp::checkFlgAll<F>(pass);
                     }
-                    g_quiet = 0;
+                    pass.quiet = false;
                     if (plain) {
                         loadBoardPlain();
                     } else {
@@ -101,23 +123,20 @@ void Board::calcCel(int row, int col) {
                         // A cell in error keeps its flags whatever happens around it, so a
                         // removal that changes nothing must not restart it: skip the digit.
                         bool inErr = cel.stat == STAT_ERR;
-                        int e = plain ? cel.clrFlgPlain(n) : cel.clrFlg(n);
+                        int e = plain ? cel.clrFlgPlain(pass, n) : cel.clrFlg(pass, n);
                         if (!cel.flg[n]) {
-                            g_elimCount += 1;
+                            m_counts.elims += 1;
                         }
                         if (e == 0) {
-                            e = Grp::checkFlgAll();
+                            e = Grp::checkFlgAll<F>(pass);
                         }
                         if (e != 0) {
                             char text[64];
                             std::snprintf(text, sizeof text, "Xolvik TryNG[%d,%d]=%d\n",
                                           idx / 9 + 1, idx % 9 + 1, n + 1);
-                            platform::setCaption(text);
-                            dbgPrint("%s", text);
-                            platform::beep(platform::Beep::Default);
-                            changed.edit->select(0, 10);
-                            changed.stat = STAT_ERR;
-                            g_busy = 0;
+                            pass.caption(text);
+                            pass.trace("%s", text);
+                            fail(changed, true);
                             return;
                         }
                         if (!inErr) {
@@ -135,10 +154,9 @@ void Board::calcCel(int row, int col) {
     } while (idx != stop);
 
     if (unsolved == 0) {
-        platform::setCaption("Xolvik Finish");
-        platform::beep(platform::Beep::Information);
+        pass.caption("Xolvik Finish");
+        pass.beep(platform::Beep::Information);
     } else {
-        dispCel(row, col);
+        pass.caption(dispCel(row, col).text);
     }
-    g_busy = 0;
 }

@@ -4,19 +4,13 @@
 
 #include "engine/engine.h"
 #include "engine/flag_bytes.h"
-#include "platform/services.h"
-#include "platform/trace.h"
-
-using platform::dbgPrint;
-
-int g_quiet = 0;
 
 namespace {
 
 // Marks a cell in error: its text selected, a beep, the red state.
-void markErr(Cel& c) {
-    c.edit->select(0, 10);
-    platform::beep(platform::Beep::Default);
+void markErr(PassContext& pass, Cel& c) {
+    pass.select(c.row - 1, c.col - 1);
+    pass.beep(platform::Beep::Default);
     c.stat = STAT_ERR;
 }
 
@@ -24,7 +18,9 @@ void markErr(Cel& c) {
 
 Cel::Cel()
     : row(0), col(0), edit(nullptr), stat(STAT_EMPTY), num(NUM_NONE), flg{}, grpCnt(0), grp{} {
-    clear();
+    for (bool& f : flg) {
+        f = true;
+    }
 }
 
 void Cel::init(int r, int c, Field* e) {
@@ -33,18 +29,17 @@ void Cel::init(int r, int c, Field* e) {
     edit = e;
 }
 
-void Cel::setGrp(Grp* g) {
+void Cel::setGrp(PassContext& pass, Grp* g) {
     if (grpCnt < 3) {
         grp[grpCnt] = g;
         grpCnt += 1;
         return;
     }
-    dbgPrint("Cel::setGrp over (%d,%d)\n", row, col);
-    platform::messageBox("Cel::setGrp over", "error");
-    platform::exitProcess(1);
+    pass.trace("Cel::setGrp over (%d,%d)\n", row, col);
+    pass.fatal("Cel::setGrp over");
 }
 
-void Cel::clear() {
+void Cel::clear(PassContext& pass) {
     if (stat == STAT_FIX) {
         return;
     }
@@ -53,18 +48,19 @@ void Cel::clear() {
         f = true;
     }
     if (edit) {
+        pass.wrote();
         edit->writeText("");
     }
 }
 
-int Cel::readNum() {
+int Cel::readNum(PassContext& pass) {
     int old = stat;
     edit->invalidate();
     char buf[3];
     int len = edit->readText(buf, sizeof buf);
     const char* shown = edit->shownText();
     if (len == 0) {
-        dbgPrint("null[%d,%d]\n", row, col);
+        pass.trace("null[%d,%d]\n", row, col);
         if (old != STAT_EMPTY) {
             stat = STAT_EMPTY;
             return 1;
@@ -72,57 +68,62 @@ int Cel::readNum() {
         return 0;
     }
     if (len == 2) {
-        dbgPrint("str[%d,%d]=<%s>\n", row, col, shown);
-        markErr(*this);
+        pass.trace("str[%d,%d]=<%s>\n", row, col, shown);
+        markErr(pass, *this);
         return 0;
     }
     if (buf[0] < '1' || buf[0] > '9') {
-        dbgPrint("notNum[%d,%d]=<%s>\n", row, col, shown);
-        markErr(*this);
+        pass.trace("notNum[%d,%d]=<%s>\n", row, col, shown);
+        markErr(pass, *this);
         return 0;
     }
-    dbgPrint("num[%d,%d]=<%s>\n", row, col, shown);
+    pass.trace("num[%d,%d]=<%s>\n", row, col, shown);
     stat = STAT_FIX;
     num = buf[0] - '1';
     flg[num] = true;
     if (old != STAT_EMPTY) {
         return 1;
     }
-    if (numFix(num) == 0) {
+    if (numFix(pass, num) == 0) {
         return 0;
     }
-    dbgPrint("err cel[%d,%d].numFix(%d)\n", row, col, num + 1);
-    markErr(*this);
+    pass.trace("err cel[%d,%d].numFix(%d)\n", row, col, num + 1);
+    markErr(pass, *this);
     return -1;
 }
 
-int Cel::numFix(int n) {
+template <Forms F>
+int Cel::numFix(PassContext& pass, int n) {
     if (stat != STAT_FIX) {
         stat = STAT_CALC;
-        if (!g_quiet) {
+        if (!pass.quiet) {
             const char text[2] = {static_cast<char>('1' + n), '\0'};
+            pass.wrote();
             edit->writeText(text);
             edit->invalidate();
         }
     }
     if (!flg[n]) {
-        dbgPrint("ERR:no flg\n");
+        pass.trace("ERR:no flg\n");
         return -1;
     }
     num = n;
     for (int i = 0; i < 9; ++i) {
         flg[i] = i == n;
     }
-    bool plain = g_plainForms;
     for (int j = 0; j < 3; ++j) {
-        if (grp[j] && (plain ? grp[j]->delNumPlain(this, n) : grp[j]->delNum(this, n)) != 0) {
+        if (grp[j] && (F == Forms::Plain ? grp[j]->delNumPlain(pass, this, n)
+                                         : grp[j]->delNum(pass, this, n)) != 0) {
             return -1;
         }
     }
     return 0;
 }
 
-int Cel::clrFlg(int n) {
+template int Cel::numFix<Forms::Tuned>(PassContext&, int);
+template int Cel::numFix<Forms::Plain>(PassContext&, int);
+
+int Cel::clrFlg(PassContext& pass, int n) {
     if (!flg[n]) {
         return 0;
     }
@@ -145,13 +146,13 @@ int Cel::clrFlg(int n) {
     }
     if (count == 1) {
         // The one flag left is also the highest.
-        return numFix(ninth ? 8 : std::countr_zero(word) / 8);
+        return numFix(pass, ninth ? 8 : std::countr_zero(word) / 8);
     }
     for (int j = 0; j < grpCnt; ++j) {
         Grp* g = grp[j];
         if (g->next == g) {
-            g->next = Grp::listTop;
-            Grp::listTop = g;
+            g->next = pass.listTop;
+            pass.listTop = g;
         }
     }
     return 0;

@@ -2,12 +2,15 @@
 // A Cel (cell) is one of the 81 positions; a Grp (group) is one of the 27 units (rows L1-L9,
 // columns R1-R9, boxes B1-B9) that must hold each digit once. Digits are held as 0-based
 // indexes 0..8 (digit = index + 1). Operations return 0 for success and -1 for a
-// contradiction; Cel::readNum also returns 1 when the board must be rebuilt.
+// contradiction; Cel::readNum also returns 1 when the board must be rebuilt. Every operation
+// that changes state takes the PassContext of the board the cells belong to: nothing is shared
+// between boards.
 #pragma once
 
 #include <type_traits>
 
 #include "engine/field.h"
+#include "engine/pass.h"
 
 // Cell states.
 enum {
@@ -19,14 +22,6 @@ enum {
 
 // The num of a cell that never held a digit.
 constexpr int NUM_NONE = -1;
-
-// While nonzero, numFix neither writes digits into the fields nor invalidates them (trials).
-extern int g_quiet;
-
-// Picks the plain forms of the tuned routines (engine/plain.cpp) wherever a routine calls one:
-// numFix, checkFlgAll and the change pass. Off in the program; the fuzzer, the endurance run
-// and the tests turn it on for a second board, which must then do exactly what the first does.
-extern bool g_plainForms;
 
 class Grp;
 
@@ -43,12 +38,15 @@ public:
 
     Cel();
     void init(int row, int col, Field* edit);
-    void setGrp(Grp* g);
-    void clear();
-    int readNum();
-    int numFix(int n);
-    int clrFlg(int n);
-    int clrFlgPlain(int n);  // clrFlg a flag at a time: what the tuned form must do
+    void setGrp(PassContext& pass, Grp* g);
+    void clear(PassContext& pass);
+    int readNum(PassContext& pass);
+    // numFix (fix a digit): the tuned routines below it, or their plain forms.
+    template <Forms F = Forms::Tuned>
+    int numFix(PassContext& pass, int n);
+    int clrFlg(PassContext& pass, int n);  // clear a candidate flag
+    int clrFlgPlain(PassContext& pass,
+                    int n);  // clrFlg a flag at a time: what the tuned form must do
 };
 
 class Grp {
@@ -60,19 +58,19 @@ public:
     Cel* lastCel[9];  // per digit index, the last member holding the flag (filled by LastOne
                       // when some digit has fewer than two places, the only time it is read)
 
-    static Grp* listTop;  // newest pending group; null when the list is empty
-
     Grp();
-    void clear();
-    void setCel(const char* name, Cel* c1, Cel* c2, Cel* c3, Cel* c4, Cel* c5, Cel* c6, Cel* c7,
-                Cel* c8, Cel* c9);
-    int delNum(Cel* from, int n);
-    int LastOne();
-    static int checkFlgAll();
+    void clear(PassContext& pass);
+    void setCel(PassContext& pass, const char* name, Cel* c1, Cel* c2, Cel* c3, Cel* c4, Cel* c5,
+                Cel* c6, Cel* c7, Cel* c8, Cel* c9);
+    int delNum(PassContext& pass, Cel* from, int n);  // remove digit n from the other members
+    int LastOne(PassContext& pass);                   // fix each digit left with one place
+    // Drains the pass's pending list, running LastOne (or its plain form) on each group.
+    template <Forms F = Forms::Tuned>
+    static int checkFlgAll(PassContext& pass);
 
     // The plain forms: each member in turn, each flag in turn.
-    int delNumPlain(Cel* from, int n);  // calls clrFlgPlain
-    int LastOnePlain();
+    int delNumPlain(PassContext& pass, Cel* from, int n);  // calls clrFlgPlain
+    int LastOnePlain(PassContext& pass);
 };
 
 // The board snapshot copies cells and groups as plain blocks.

@@ -3,38 +3,34 @@
 
 #include "engine/engine.h"
 #include "engine/flag_bytes.h"
-#include "platform/services.h"
-#include "platform/trace.h"
-
-using platform::dbgPrint;
-
-Grp* Grp::listTop = nullptr;
 
 Grp::Grp() : next(this), name{}, cel{}, cnt{}, lastCel{} {
-    clear();
+    for (int& c : cnt) {
+        c = 9;
+    }
 }
 
-void Grp::clear() {
+void Grp::clear(PassContext& pass) {
     for (int& c : cnt) {
         c = 9;
     }
     next = this;
-    listTop = nullptr;
+    pass.listTop = nullptr;
 }
 
-void Grp::setCel(const char* nm, Cel* c1, Cel* c2, Cel* c3, Cel* c4, Cel* c5, Cel* c6, Cel* c7,
-                 Cel* c8, Cel* c9) {
+void Grp::setCel(PassContext& pass, const char* nm, Cel* c1, Cel* c2, Cel* c3, Cel* c4, Cel* c5,
+                 Cel* c6, Cel* c7, Cel* c8, Cel* c9) {
     std::strncpy(name, nm, 8);
     Cel* members[9] = {c1, c2, c3, c4, c5, c6, c7, c8, c9};
     for (int i = 0; i < 9; ++i) {
         cel[i] = members[i];
     }
     for (Cel* c : cel) {
-        c->setGrp(this);
+        c->setGrp(pass, this);
     }
 }
 
-int Grp::delNum(Cel* from, int n) {
+int Grp::delNum(PassContext& pass, Cel* from, int n) {
     // Only the members holding the candidate, or holding n as their digit, have anything to
     // do; the others are left out without a branch each. While the loop runs a member can only
     // leave this set: flags are only cleared, and a member fixed with n held its flag before.
@@ -47,17 +43,17 @@ int Grp::delNum(Cel* from, int n) {
     for (; todo != 0; todo &= todo - 1) {
         Cel* p = cel[std::countr_zero(todo)];
         if (p->stat != STAT_EMPTY && p->num == n) {
-            dbgPrint("cel[%d,%d] has same num\n", p->row, p->col);
+            pass.trace("cel[%d,%d] has same num\n", p->row, p->col);
             return -1;
         }
-        if (p->clrFlg(n) != 0) {
+        if (p->clrFlg(pass, n) != 0) {
             return -1;
         }
     }
     return 0;
 }
 
-int Grp::LastOne() {
+int Grp::LastOne(PassContext& pass) {
     // The nine digits are counted at once, a byte each. `held` marks the digits held by a
     // member that is not empty: a digit with one place held there already stands in the group.
     FlagBytes count{};
@@ -92,13 +88,13 @@ int Grp::LastOne() {
     }
     for (int j = 0; j < 9; ++j) {
         if (cnt[j] == 0) {
-            dbgPrint("ERR:grp cnt[%d] == 0\n", j);
+            pass.trace("ERR:grp cnt[%d] == 0\n", j);
             return -1;
         }
         if (cnt[j] == 1 && lastCel[j]->stat == STAT_EMPTY) {
             Cel* c = lastCel[j];
-            dbgPrint("Grp%s::LastOne[%d]->cel[%d,%d]\n", name, j + 1, c->row, c->col);
-            if (c->numFix(j) != 0) {
+            pass.trace("Grp%s::LastOne[%d]->cel[%d,%d]\n", name, j + 1, c->row, c->col);
+            if (c->numFix(pass, j) != 0) {
                 return -1;
             }
         }
@@ -106,18 +102,22 @@ int Grp::LastOne() {
     return 0;
 }
 
-int Grp::checkFlgAll() {
-    while (listTop) {
-        Grp* g = listTop;
-        listTop = g->next;
+template <Forms F>
+int Grp::checkFlgAll(PassContext& pass) {
+    while (pass.listTop) {
+        Grp* g = pass.listTop;
+        pass.listTop = g->next;
         g->next = g;
-        if (listTop == g) {
-            dbgPrint("Grp::checkFlgAll list error Grp%s\n", g->name);
-            platform::exitProcess(1);
+        if (pass.listTop == g) {
+            pass.trace("Grp::checkFlgAll list error Grp%s\n", g->name);
+            pass.fatal(nullptr);
         }
-        if ((g_plainForms ? g->LastOnePlain() : g->LastOne()) != 0) {
+        if ((F == Forms::Plain ? g->LastOnePlain(pass) : g->LastOne(pass)) != 0) {
             return -1;
         }
     }
     return 0;
 }
+
+template int Grp::checkFlgAll<Forms::Tuned>(PassContext&);
+template int Grp::checkFlgAll<Forms::Plain>(PassContext&);

@@ -1,15 +1,10 @@
 // The plain forms of the tuned routines of cel.cpp and grp.cpp, written as the rules of the
 // cells and groups state them: a member at a time, a flag at a time, no masks. They say what
 // the tuned forms must do; the fuzzer, the endurance run and the tests run a second board on
-// them (g_plainForms) and check that both boards always do the same.
+// them (Forms::Plain) and check that both boards always do the same.
 #include "engine/engine.h"
-#include "platform/trace.h"
 
-using platform::dbgPrint;
-
-bool g_plainForms = false;
-
-int Cel::clrFlgPlain(int n) {
+int Cel::clrFlgPlain(PassContext& pass, int n) {
     if (!flg[n]) {
         return 0;
     }
@@ -29,35 +24,35 @@ int Cel::clrFlgPlain(int n) {
         return -1;
     }
     if (count == 1) {
-        return numFix(last);
+        return numFix<Forms::Plain>(pass, last);
     }
     for (int j = 0; j < grpCnt; ++j) {
         Grp* g = grp[j];
         if (g->next == g) {
-            g->next = Grp::listTop;
-            Grp::listTop = g;
+            g->next = pass.listTop;
+            pass.listTop = g;
         }
     }
     return 0;
 }
 
-int Grp::delNumPlain(Cel* from, int n) {
+int Grp::delNumPlain(PassContext& pass, Cel* from, int n) {
     for (Cel* p : cel) {
         if (p == from) {
             continue;
         }
         if (p->stat != STAT_EMPTY && p->num == n) {
-            dbgPrint("cel[%d,%d] has same num\n", p->row, p->col);
+            pass.trace("cel[%d,%d] has same num\n", p->row, p->col);
             return -1;
         }
-        if (p->clrFlgPlain(n) != 0) {
+        if (p->clrFlgPlain(pass, n) != 0) {
             return -1;
         }
     }
     return 0;
 }
 
-int Grp::LastOnePlain() {
+int Grp::LastOnePlain(PassContext& pass) {
     for (int j = 0; j < 9; ++j) {
         cnt[j] = 0;
         lastCel[j] = nullptr;
@@ -73,13 +68,13 @@ int Grp::LastOnePlain() {
     // The counts stay those taken above while cells are fixed below.
     for (int j = 0; j < 9; ++j) {
         if (cnt[j] == 0) {
-            dbgPrint("ERR:grp cnt[%d] == 0\n", j);
+            pass.trace("ERR:grp cnt[%d] == 0\n", j);
             return -1;
         }
         if (cnt[j] == 1 && lastCel[j]->stat == STAT_EMPTY) {
             Cel* c = lastCel[j];
-            dbgPrint("Grp%s::LastOne[%d]->cel[%d,%d]\n", name, j + 1, c->row, c->col);
-            if (c->numFix(j) != 0) {
+            pass.trace("Grp%s::LastOne[%d]->cel[%d,%d]\n", name, j + 1, c->row, c->col);
+            if (c->numFix<Forms::Plain>(pass, j) != 0) {
                 return -1;
             }
         }

@@ -28,10 +28,16 @@ namespace {
 volatile long long s_trials0 = 0;
 volatile long long s_elims0 = 0;
 volatile long long s_passes0 = 0;
+const Board* volatile s_board = nullptr;  // the board of the line under way
 
 void onTick(int) {
-    if (g_busy &&
-        g_trialCount - s_trials0 > trialBound(g_elimCount - s_elims0, g_passCount - s_passes0)) {
+    const Board* board = s_board;
+    if (!board) {
+        return;
+    }
+    const PassCounts& n = board->counts();
+    if (board->busy() &&
+        n.trials - s_trials0 > trialBound(n.elims - s_elims0, n.passes - s_passes0)) {
         static const char msg[] = "xolvik-fuzz: a change pass ran past its trial bound\n";
         ssize_t ignored = write(STDERR_FILENO, msg, sizeof msg - 1);
         (void)ignored;
@@ -78,17 +84,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         pair.run([&](Replay& replay, FormsPair::Side side) {
             std::string on = std::string(" (") + FormsPair::name(side) + " routines)";
-            long long trials = g_trialCount;
-            long long elims = g_elimCount;
-            long long passes = g_passCount;
+            const PassCounts& n = replay.board().counts();
+            long long trials = n.trials;
+            long long elims = n.elims;
+            long long passes = n.passes;
             s_trials0 = trials;
             s_elims0 = elims;
             s_passes0 = passes;
+            s_board = &replay.board();
             replay.runLine(line, error);
-            if (g_trialCount - trials > trialBound(g_elimCount - elims, g_passCount - passes)) {
-                fail(std::to_string(g_passCount - passes) + " passes ran " +
-                         std::to_string(g_trialCount - trials) + " trials for " +
-                         std::to_string(g_elimCount - elims) + " eliminations" + on,
+            s_board = nullptr;
+            if (n.trials - trials > trialBound(n.elims - elims, n.passes - passes)) {
+                fail(std::to_string(n.passes - passes) + " passes ran " +
+                         std::to_string(n.trials - trials) + " trials for " +
+                         std::to_string(n.elims - elims) + " eliminations" + on,
                      line);
             }
             if (std::string fault = boardFault(replay.board()); !fault.empty()) {

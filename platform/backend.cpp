@@ -22,6 +22,14 @@ Backend* g_backend = &g_silent;
 
 }  // namespace
 
+void Backend::fatal(const char* box) {
+    if (box) {
+        messageBox(box, "error");
+    }
+    exitProcess(1);
+    std::exit(1);  // a backend's exit that returns all the same
+}
+
 Backend& backend() {
     return *g_backend;
 }

@@ -25,6 +25,10 @@ public:
     [[noreturn]] virtual void exitProcess(int status) = 0;
     // +1 shows the wait cursor, -1 takes one back; nested pairs balance.
     virtual void waitCursor(int change) = 0;
+    // A board broke one of its internal rules: the message box `box` (caption "error") unless
+    // it is null, then the end of the process with status 1. The one place through which a
+    // board ends the program.
+    [[noreturn]] virtual void fatal(const char* box);
 };
 
 // The backend in use. Before one is installed, a silent one stands in.

@@ -45,19 +45,17 @@ TEST(BoardTest, LoadBoardRestoresTheSavedBoardAndEmptiesThePendingList) {
     std::ostringstream before;
     replay.dump(before);
 
-    g_busy = 1;
-    g_quiet = 1;
-    ASSERT_EQ(b.m_cel[8][8].numFix(2), 0);  // lists groups, fixes and clears flags
+    b.pass().quiet = true;
+    ASSERT_EQ(b.m_cel[8][8].numFix(b.pass(), 2), 0);  // lists groups, fixes and clears flags
     b.m_cel[3][4].stat = STAT_CALC;
-    g_quiet = 0;
-    g_busy = 0;
-    ASSERT_NE(Grp::listTop, nullptr);
+    b.pass().quiet = false;
+    ASSERT_NE(b.pass().listTop, nullptr);
 
     b.loadBoard();
     std::ostringstream after;
     replay.dump(after);
     EXPECT_EQ(after.str(), before.str());
-    EXPECT_EQ(Grp::listTop, nullptr);
+    EXPECT_EQ(b.pass().listTop, nullptr);
     EXPECT_EQ(std::memcmp(b.m_cel, b.m_celBak, sizeof b.m_cel), 0);
 }
 
@@ -94,8 +92,7 @@ TEST_P(DispCelTest, ShowsTypedDigitOrCandidates) {
     for (std::string line; std::getline(script, line);) {
         ASSERT_TRUE(replay.runLine(line, error)) << error;
     }
-    replay.board().dispCel(k.row - 1, k.col - 1);
-    EXPECT_EQ(replay.caption(), k.caption);
+    EXPECT_STREQ(replay.board().dispCel(k.row - 1, k.col - 1).text, k.caption);
     EXPECT_EQ(replay.board().m_curRow, k.row - 1);
     EXPECT_EQ(replay.board().m_curCol, k.col - 1);
 }
@@ -134,9 +131,10 @@ TEST(BoardTest, HardPuzzlesEndEveryPassAlikeInTunedAndPlainForms) {
         for (const puzzles::Given& g : givens) {
             pair.run([&](Replay& replay, FormsPair::Side side) {
                 replay.type(g.row, g.col, std::string(1, g.digit));
-                EXPECT_EQ(g_busy, 0) << FormsPair::name(side);
-                EXPECT_EQ(g_quiet, 0) << FormsPair::name(side);
-                EXPECT_EQ(Grp::listTop, nullptr) << FormsPair::name(side);
+                const Board& b = replay.board();
+                EXPECT_FALSE(b.busy()) << FormsPair::name(side);
+                EXPECT_FALSE(b.pass().quiet) << FormsPair::name(side);
+                EXPECT_EQ(b.pass().listTop, nullptr) << FormsPair::name(side);
             });
             ASSERT_EQ(pair.difference(), "") << p << ", given " << g.row + 1 << ',' << g.col + 1;
             ASSERT_FALSE(HasFailure()) << p;

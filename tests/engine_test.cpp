@@ -78,7 +78,7 @@ struct Grid {
     Grp col[9];
     Grp box[9];
 
-    explicit Grid(std::string& log) {
+    Grid(std::string& log, PassContext& pass) {
         for (int r = 0; r < 9; ++r) {
             for (int c = 0; c < 9; ++c) {
                 field[r][c].log = &log;
@@ -89,71 +89,76 @@ struct Grid {
         for (int i = 0; i < 9; ++i) {
             Cel* x = cel[i];
             std::string name = "L" + std::to_string(i + 1);
-            row[i].setCel(name.c_str(), &x[0], &x[1], &x[2], &x[3], &x[4], &x[5], &x[6], &x[7],
-                          &x[8]);
+            row[i].setCel(pass, name.c_str(), &x[0], &x[1], &x[2], &x[3], &x[4], &x[5], &x[6],
+                          &x[7], &x[8]);
         }
         for (int j = 0; j < 9; ++j) {
             auto x = [&](int r) { return &cel[r][j]; };
             std::string name = "R" + std::to_string(j + 1);
-            col[j].setCel(name.c_str(), x(0), x(1), x(2), x(3), x(4), x(5), x(6), x(7), x(8));
+            col[j].setCel(pass, name.c_str(), x(0), x(1), x(2), x(3), x(4), x(5), x(6), x(7), x(8));
         }
         for (int b = 0; b < 9; ++b) {
             int r0 = 3 * (b / 3);
             int c0 = 3 * (b % 3);
             auto x = [&](int i) { return &cel[r0 + i / 3][c0 + i % 3]; };
             std::string name = "B" + std::to_string(b + 1);
-            box[b].setCel(name.c_str(), x(0), x(1), x(2), x(3), x(4), x(5), x(6), x(7), x(8));
+            box[b].setCel(pass, name.c_str(), x(0), x(1), x(2), x(3), x(4), x(5), x(6), x(7), x(8));
         }
     }
 };
 
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest() : m_previous(platform::installBackend(&backend)) {
-        g_quiet = 0;
-        g_plainForms = false;
-        Grp::listTop = nullptr;
-    }
-    ~EngineTest() override {
-        platform::installBackend(m_previous);
-        g_quiet = 0;
-        g_plainForms = false;
-        Grp::listTop = nullptr;
-    }
-
     std::string log;  // what the engine did to the fields and the services, one line each
     RecordingBackend backend{log};
-    Grid grid{log};
+    PassContext pass{backend};
+    Grid grid{log, pass};
+    bool plain = false;  // run the plain forms
 
     Cel& cel(int row, int col) { return grid.cel[row - 1][col - 1]; }  // 1-based
     RecordingField& field(int row, int col) { return grid.field[row - 1][col - 1]; }
     // "pending" and the listed groups, newest first (at most 27, even from a broken list).
-    static std::string pending() {
+    std::string pending() const {
         std::string s = "pending";
         int listed = 0;
-        for (const Grp* g = Grp::listTop; g && listed < 27; g = g->next, ++listed) {
+        for (const Grp* g = pass.listTop; g && listed < 27; g = g->next, ++listed) {
             s += std::string(" ") + g->name;
         }
         return s;
     }
-    // The tuned routines, or their plain forms while g_plainForms is set, called directly.
-    static int clrFlg(Cel& c, int n) { return g_plainForms ? c.clrFlgPlain(n) : c.clrFlg(n); }
-    static int lastOne(Grp& g) { return g_plainForms ? g.LastOnePlain() : g.LastOne(); }
-    // The lines recorded since the last call.
+    // The tuned routines, or their plain forms while `plain` is set, called directly.
+    int numFix(Cel& c, int n) {
+        return plain ? c.numFix<Forms::Plain>(pass, n) : c.numFix<Forms::Tuned>(pass, n);
+    }
+    int checkFlgAll() {
+        return plain ? Grp::checkFlgAll<Forms::Plain>(pass) : Grp::checkFlgAll<Forms::Tuned>(pass);
+    }
+    int clrFlg(Cel& c, int n) { return plain ? c.clrFlgPlain(pass, n) : c.clrFlg(pass, n); }
+    int lastOne(Grp& g) { return plain ? g.LastOnePlain(pass) : g.LastOne(pass); }
+    // The lines recorded since the last call, then the effects the pass context holds for the
+    // window ("select R C", "beep KIND"), which it then forgets.
     std::string effects() {
         std::string s = log;
         log.clear();
+        for (int i = 0; i < pass.outcome.count; ++i) {
+            const Effect& e = pass.outcome.effects[i];
+            if (e.kind == Effect::Kind::Select) {
+                s += "select " + std::to_string(e.row + 1) + ' ' + std::to_string(e.col + 1) + '\n';
+            } else if (e.kind == Effect::Kind::Beep) {
+                s += e.beep == platform::Beep::Default ? "beep default\n" : "beep information\n";
+            } else {
+                s += std::string("caption ") + e.text + '\n';
+            }
+        }
+        pass.start();
         return s;
     }
-
-private:
-    platform::Backend* m_previous;
 };
 
 // The tests below run twice: on the tuned routines and on their plain forms.
 class EngineFormsTest : public EngineTest, public ::testing::WithParamInterface<bool> {
 protected:
-    EngineFormsTest() { g_plainForms = GetParam(); }
+    EngineFormsTest() { plain = GetParam(); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Forms, EngineFormsTest, ::testing::Values(false, true),
@@ -170,7 +175,7 @@ std::string flagsOf(const Cel& c) {
 }
 
 TEST_P(EngineFormsTest, NumFixOnFreshBoardListsEveryTouchedGroupOnce) {
-    ASSERT_EQ(cel(1, 1).numFix(4), 0);
+    ASSERT_EQ(numFix(cel(1, 1), 4), 0);
     EXPECT_EQ(cel(1, 1).stat, STAT_CALC);
     int neighbours = 0;
     for (auto& line : grid.cel) {
@@ -184,7 +189,7 @@ TEST_P(EngineFormsTest, NumFixOnFreshBoardListsEveryTouchedGroupOnce) {
     EXPECT_EQ(pending(),
               "pending L9 L8 B7 L7 L6 L5 B4 L4 L3 R1 L2 R9 R8 B3 R7 R6 R5 B2 R4 R3 B1 R2 L1");
     EXPECT_EQ(effects(), "write 1 1 5\n");
-    EXPECT_EQ(Grp::checkFlgAll(), 0);
+    EXPECT_EQ(checkFlgAll(), 0);
     EXPECT_EQ(effects(), "");
     EXPECT_EQ(pending(), "pending");
     for (Grp* groups : {grid.row, grid.col, grid.box}) {
@@ -212,7 +217,7 @@ void PrintTo(const ClrFlgCase& k, std::ostream* os) {
 class ClrFlgTest : public EngineTest,
                    public ::testing::WithParamInterface<std::tuple<ClrFlgCase, bool>> {
 protected:
-    ClrFlgTest() { g_plainForms = std::get<1>(GetParam()); }
+    ClrFlgTest() { plain = std::get<1>(GetParam()); }
 };
 
 TEST_P(ClrFlgTest, RemovesOnlyFromEmptyCells) {
@@ -283,20 +288,20 @@ TEST_P(EngineFormsTest, LastOneSkipsADigitWhoseOnlyCellWasFixedEarlierInTheSameR
 
 TEST_F(EngineTest, NumFixWithoutTheFlagStillChangesStateAndText) {
     cel(2, 2).flg[3] = false;
-    EXPECT_EQ(cel(2, 2).numFix(3), -1);
+    EXPECT_EQ(numFix(cel(2, 2), 3), -1);
     EXPECT_EQ(effects(), "write 2 2 4\ntrace ERR:no flg\n");
     EXPECT_EQ(cel(2, 2).stat, STAT_CALC);
     EXPECT_EQ(cel(2, 2).num, NUM_NONE);
 
-    g_quiet = 1;
+    pass.quiet = true;
     cel(3, 3).flg[3] = false;
-    EXPECT_EQ(cel(3, 3).numFix(3), -1);
+    EXPECT_EQ(numFix(cel(3, 3), 3), -1);
     EXPECT_EQ(effects(), "trace ERR:no flg\n");
-    g_quiet = 0;
+    pass.quiet = false;
 
     cel(4, 4).stat = STAT_FIX;
     cel(4, 4).flg[3] = false;
-    EXPECT_EQ(cel(4, 4).numFix(3), -1);
+    EXPECT_EQ(numFix(cel(4, 4), 3), -1);
     EXPECT_EQ(cel(4, 4).stat, STAT_FIX);
 }
 
@@ -304,7 +309,7 @@ TEST_P(EngineFormsTest, ReadNumResults) {
     Cel& c = cel(3, 3);
     auto read = [&](const char* text) {
         field(3, 3).text = text;
-        return c.readNum();
+        return c.readNum(pass);
     };
     EXPECT_EQ(read(""), 0);  // empty stays empty
     EXPECT_EQ(c.stat, STAT_EMPTY);
@@ -330,12 +335,12 @@ TEST(EngineDeathTest, FourthGroupEndsTheProcess) {
         {
             std::string log;
             RecordingBackend backend(log);
-            platform::installBackend(&backend);
+            PassContext pass(backend);
             Cel c;
             c.init(4, 7, nullptr);
             Grp g[4];
             for (Grp& x : g) {
-                c.setGrp(&x);
+                c.setGrp(pass, &x);
             }
         },
         ::testing::ExitedWithCode(1),
@@ -347,12 +352,12 @@ TEST(EngineDeathTest, CorruptPendingListEndsTheProcess) {
         {
             std::string log;
             RecordingBackend backend(log);
-            platform::installBackend(&backend);
+            PassContext pass(backend);
             Grp g;
             std::strcpy(g.name, "B4");
             g.next = &g;
-            Grp::listTop = &g;  // a listed group that points to itself
-            Grp::checkFlgAll();
+            pass.listTop = &g;  // a listed group that points to itself
+            Grp::checkFlgAll(pass);
         },
         ::testing::ExitedWithCode(1), "trace Grp::checkFlgAll list error GrpB4\nexit 1");
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -26,6 +27,37 @@ TEST(InvariantsTest, ReachableBoardsPass) {
     }
 }
 
+// The busy flag is only ever set inside a pass: a notification raised by the pass's own
+// write sees it.
+TEST(InvariantsTest, NamesAPassStillRunning) {
+    struct Sink : FieldSink {
+        Board* board = nullptr;
+        std::string fault;
+        void fieldChanged(int id) override {
+            if (board->busy()) {
+                fault = boardFault(*board);
+            }
+            board->chgCel(rowOfField(id), colOfField(id));
+        }
+        void fieldFocused(int) override {}
+    } sink;
+    MemoryDesk desk(nullptr);
+    Board board(desk);
+    std::unique_ptr<MemoryField> fields[81];
+    Field* wired[81];
+    for (int k = 0; k < 81; ++k) {
+        fields[k] = std::make_unique<MemoryField>(desk, "", &sink, k);
+        wired[k] = fields[k].get();
+    }
+    board.initBoard(wired);
+    sink.board = &board;
+    for (int c = 0; c < 8; ++c) {  // the pass of the eighth digit writes the ninth
+        fields[fieldOf(0, c)]->type(std::string(1, static_cast<char>('1' + c)));
+    }
+    EXPECT_NE(sink.fault.find("busy"), std::string::npos) << sink.fault;
+    EXPECT_EQ(boardFault(board), "");
+}
+
 struct Breakage {
     const char* name;
     std::function<void(Board&)> brk;
@@ -43,31 +75,27 @@ TEST_P(InvariantsBreakTest, NamesTheFault) {
     Board& b = replay.board();
     GetParam().brk(b);
     std::string fault = boardFault(b);
-    // Leave the shared state as a fresh board has it for the next test.
-    g_busy = 0;
-    g_quiet = 0;
-    Grp::listTop = nullptr;
     EXPECT_NE(fault.find(GetParam().fault), std::string::npos) << fault;
 }
 
-void list(Grp& g) {
-    g.next = Grp::listTop;
-    Grp::listTop = &g;
+void list(Board& b, Grp& g) {
+    g.next = b.pass().listTop;
+    b.pass().listTop = &g;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Breakages, InvariantsBreakTest,
     testing::Values(
-        Breakage{"BusyLeftSet", [](Board&) { g_busy = 1; }, "g_busy"},
-        Breakage{"QuietLeftSet", [](Board&) { g_quiet = 1; }, "g_quiet"},
+        Breakage{"QuietLeftSet", [](Board& b) { b.pass().quiet = true; }, "quiet"},
         Breakage{"GroupListedTwice",
                  [](Board& b) {
-                     list(b.m_grpL[0]);
-                     list(b.m_grpR[0]);
+                     list(b, b.m_grpL[0]);
+                     list(b, b.m_grpR[0]);
                      b.m_grpL[0].next = &b.m_grpR[0];  // a cycle
                  },
                  "twice"},
-        Breakage{"SnapshotGroupListed", [](Board& b) { list(b.m_grpBBak[4]); }, "not a live one"},
+        Breakage{"SnapshotGroupListed", [](Board& b) { list(b, b.m_grpBBak[4]); },
+                 "not a live one"},
         Breakage{"UnlistedGroupLinked", [](Board& b) { b.m_grpB[2].next = &b.m_grpB[3]; },
                  "does not point to itself"},
         Breakage{"StateOutOfRange", [](Board& b) { b.m_cel[3][4].stat = 3; }, "state"},

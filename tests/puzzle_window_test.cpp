@@ -103,7 +103,6 @@ void PuzzleWindowTest::pasteEntersThePuzzle() {
         replayCaption = replay.caption();
         replayBoard = boardOf(replay.board());
     }
-    Grp::listTop = nullptr;  // the replay's groups are gone; the window's list was empty
 
     QGuiApplication::clipboard()->setText(puzzle);
     if (!before.isEmpty()) {

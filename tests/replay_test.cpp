@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 
 #include "board/board_puzzle.h"
 #include "board/puzzle_text.h"
@@ -79,3 +81,47 @@ INSTANTIATE_TEST_SUITE_P(Collections, RoundTrip,
                              std::string name = info.param;
                              return name.substr(0, name.find('_'));
                          });
+
+// Two boards in one process share nothing: two scenarios run side by side, a line of each in
+// turn, write each what it writes alone (its expected output). The pairs mix failure paths
+// that leave groups pending, rebuilds and whole puzzles.
+class SideBySide : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(SideBySide, EachBoardWritesWhatItWritesAlone) {
+    auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string dir = "../tests/scenarios/";
+    const std::string names[2] = {GetParam().first, GetParam().second};
+    std::istringstream scripts[2] = {std::istringstream(read(dir + names[0] + ".txt")),
+                                     std::istringstream(read(dir + names[1] + ".txt"))};
+    std::ostringstream out[2];
+    Replay a(&out[0]);
+    Replay b(&out[1]);
+    Replay* replays[2] = {&a, &b};
+    for (bool more = true; more;) {
+        more = false;
+        for (int i = 0; i < 2; ++i) {
+            std::string line;
+            std::string error;
+            if (std::getline(scripts[i], line)) {
+                more = true;
+                ASSERT_TRUE(replays[i]->runLine(line, error)) << names[i] << ": " << error;
+            }
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        std::string expected = read(dir + names[i] + ".out");
+        ASSERT_FALSE(expected.empty()) << names[i];
+        EXPECT_EQ(out[i].str(), expected) << names[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, SideBySide,
+    ::testing::Values(std::pair("conflict_then_trial", "drain_fails"),
+                      std::pair("drain_fails", "puzzle_over_typed_digits"),
+                      std::pair("rebuild_conflict", "finish_then_letter"),
+                      std::pair("second_char_calc", "letter_keeps_candidates")),
+    [](const auto& info) { return std::string(info.param.first) + "_with_" + info.param.second; });

@@ -146,23 +146,24 @@ int main(int argc, char** argv) {
         double us = 0;
         std::string fault;
         pair.run([&](Replay& replay, FormsPair::Side side) {
-            long long trials0 = g_trialCount;
-            long long elims0 = g_elimCount;
+            const PassCounts& n = replay.board().counts();
+            long long trials0 = n.trials;
+            long long elims0 = n.elims;
             long long allocs0 = s_allocs;
             auto start = Clock::now();
             replay.type(row, col, text);
             if (side == FormsPair::Tuned) {
                 us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-                t = g_trialCount - trials0;
-                el = g_elimCount - elims0;
+                t = n.trials - trials0;
+                el = n.elims - elims0;
                 a = s_allocs - allocs0;
             }
             if (!fault.empty()) {
                 return;
             }
-            if (g_trialCount - trials0 > trialBound(g_elimCount - elims0)) {
-                fault = std::to_string(g_trialCount - trials0) + " trials for " +
-                        std::to_string(g_elimCount - elims0) + " eliminations";
+            if (n.trials - trials0 > trialBound(n.elims - elims0)) {
+                fault = std::to_string(n.trials - trials0) + " trials for " +
+                        std::to_string(n.elims - elims0) + " eliminations";
             } else {
                 fault = boardFault(replay.board());
             }

@@ -1,23 +1,7 @@
 #include "tools/forms_pair.h"
 
-FormsPair::FormsPair(bool trace) : m_tuned(&m_out[Tuned], trace), m_plain(&m_out[Plain], trace) {}
-
-void FormsPair::enter(Side side) {
-    m_outside = platform::installBackend(&replay(side).desk());
-    g_plainForms = side == Plain;
-    Grp::listTop = m_state[side].listTop;
-    g_busy = m_state[side].busy;
-    g_quiet = m_state[side].quiet;
-}
-
-void FormsPair::leave(Side side) {
-    m_state[side] = {Grp::listTop, g_busy, g_quiet};
-    g_plainForms = false;
-    Grp::listTop = nullptr;
-    g_busy = 0;
-    g_quiet = 0;
-    platform::installBackend(m_outside);
-}
+FormsPair::FormsPair(bool trace)
+    : m_tuned(&m_out[Tuned], trace, Forms::Tuned), m_plain(&m_out[Plain], trace, Forms::Plain) {}
 
 std::string FormsPair::difference() {
     std::string tuned = m_out[Tuned].str();

@@ -1,11 +1,6 @@
 // Two boards given the same user actions, one running the tuned routines and the other their
-// plain forms (g_plainForms): after every action both must have written the same lines and
+// plain forms (Forms::Plain): after every action both must have written the same lines and
 // must hold the same board. The fuzzer, the endurance run and the puzzle test use it.
-//
-// The engine's state is global. Each action runs fully on one board, then on the other; in
-// between, what of that state outlives a pass (the pending list, the busy and quiet flags, the
-// switch, and the backend that receives the services) is put away and the other board's put
-// in place.
 #pragma once
 
 #include <sstream>
@@ -22,15 +17,13 @@ public:
     FormsPair(const FormsPair&) = delete;
     FormsPair& operator=(const FormsPair&) = delete;
 
-    // Runs action(replay, side) on the tuned board, then on the plain one, each with its own
-    // state in place (check the board inside the action), and has each board dump itself.
+    // Runs action(replay, side) on the tuned board, then on the plain one (check the board
+    // inside the action), and has each board dump itself.
     template <class Action>
     void run(Action&& action) {
         for (Side side : {Tuned, Plain}) {
-            enter(side);
             action(replay(side), side);
             replay(side).dump(m_out[side]);
-            leave(side);
         }
     }
 
@@ -42,18 +35,7 @@ public:
     static const char* name(Side side) { return side == Tuned ? "tuned" : "plain"; }
 
 private:
-    struct State {
-        Grp* listTop = nullptr;
-        int busy = 0;
-        int quiet = 0;
-    };
-
-    void enter(Side side);
-    void leave(Side side);
-
     std::ostringstream m_out[2];
     Replay m_tuned;
     Replay m_plain;
-    State m_state[2];
-    platform::Backend* m_outside = nullptr;  // the backend installed before enter
 };

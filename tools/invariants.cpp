@@ -66,15 +66,15 @@ std::string cellFault(const Board& b, int r, int c) {
 }  // namespace
 
 std::string boardFault(const Board& b) {
-    if (g_busy != 0) {
-        return "g_busy left at " + std::to_string(g_busy);
+    if (b.busy()) {
+        return "busy flag left set";
     }
-    if (g_quiet != 0) {
-        return "g_quiet left at " + std::to_string(g_quiet);
+    if (b.pass().quiet) {
+        return "quiet switch left on";
     }
     bool listed[27] = {};
     int count = 0;
-    for (const Grp* g = Grp::listTop; g; g = g->next) {
+    for (const Grp* g = b.pass().listTop; g; g = g->next) {
         int i = indexOf(b, g);
         if (i < 0) {
             return "pending list holds a group that is not a live one";

@@ -6,7 +6,7 @@
 
 #include "board/board.h"
 
-// Empty when `board` and the engine's shared state are in a state the engine allows, else
+// Empty when `board` and its pass state are in a state the engine allows, else
 // what is wrong. Checks: no pass running and quiet off; the pending list holds live groups,
 // each at most once, and ends in null, and every group not on it points to itself; every
 // cell has one of the four states, a digit index that is none or 0..8 (a typed cell holds

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/field.h"
 #include "platform/backend.h"
@@ -37,6 +39,15 @@ public:
     void waitCursor(int change) override { m_waitDepth += change; }
 
     std::ostream* out() const { return m_out; }
+    // Where a line goes now: the held lines while holding, else `out` (null: nowhere).
+    std::ostream* sink() { return !m_out ? nullptr : m_holding ? &m_held : m_out; }
+    // While holding, the lines wait, and each trace line and field write is marked where it
+    // starts, so that the effects a pass returns go back in among them where they happened.
+    void hold();
+    // Ends the hold: the lines held, and in `marks` where each marked one starts.
+    std::string release(std::vector<size_t>& marks);
+    // Marks the start of a trace line or a field write (while holding).
+    void mark();
     const std::string& caption() const { return m_caption; }
     int waitDepth() const { return m_waitDepth; }
     // The longest text any trace call formatted, to check it fits the trace buffer.
@@ -47,6 +58,9 @@ public:
 private:
     std::ostream* m_out;
     bool m_trace;
+    bool m_holding = false;
+    std::ostringstream m_held;
+    std::vector<size_t> m_marks;
     std::string m_caption;
     int m_waitDepth = 0;
     int m_longestTrace = 0;

@@ -3,11 +3,12 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "board/puzzle_text.h"
 
-Replay::Replay(std::ostream* out, bool trace)
-    : m_desk(out, trace), m_previous(platform::installBackend(&m_desk)) {
+Replay::Replay(std::ostream* out, bool trace, Forms forms)
+    : m_desk(out, trace), m_board(m_desk, forms) {
     Field* fields[81];
     for (int k = 0; k < 81; ++k) {
         std::string label =
@@ -16,23 +17,52 @@ Replay::Replay(std::ostream* out, bool trace)
         fields[k] = m_field[k].get();
     }
     m_board.initBoard(fields);
-    // Cells and groups are global state of the engine: a new board starts with no pass
-    // running and nothing pending.
-    g_busy = 0;
-    g_quiet = 0;
-    Grp::listTop = nullptr;
-}
-
-Replay::~Replay() {
-    platform::installBackend(m_previous);
 }
 
 void Replay::fieldChanged(int id) {
-    m_board.chgCel(rowOfField(id), colOfField(id));
+    if (m_board.busy()) {
+        // A notification raised by the pass's own write: nothing to show.
+        m_board.chgCel(rowOfField(id), colOfField(id));
+        return;
+    }
+    // The pass's trace lines and field writes are written as they happen; its effects go back
+    // in among them where the pass met them.
+    m_desk.hold();
+    Outcome outcome = m_board.chgCel(rowOfField(id), colOfField(id));
+    std::vector<size_t> marks;
+    std::string held = m_desk.release(marks);
+    std::ostream* out = m_desk.out();
+    size_t done = 0;
+    for (int i = 0; i < outcome.count; ++i) {
+        const Effect& e = outcome.effects[i];
+        size_t upto = static_cast<size_t>(e.at) < marks.size() ? marks[e.at] : held.size();
+        if (out && upto > done) {
+            out->write(held.data() + done, static_cast<std::streamsize>(upto - done));
+            done = upto;
+        }
+        show(e);
+    }
+    if (out && held.size() > done) {
+        out->write(held.data() + done, static_cast<std::streamsize>(held.size() - done));
+    }
+}
+
+void Replay::show(const Effect& e) {
+    switch (e.kind) {
+        case Effect::Kind::Caption:
+            m_desk.setCaption(e.text);
+            break;
+        case Effect::Kind::Beep:
+            m_desk.beep(e.beep);
+            break;
+        case Effect::Kind::Select:
+            m_field[fieldOf(e.row, e.col)]->select(0, 10);
+            break;
+    }
 }
 
 void Replay::fieldFocused(int id) {
-    m_board.dispCel(rowOfField(id), colOfField(id));
+    m_desk.setCaption(m_board.dispCel(rowOfField(id), colOfField(id)).text);
 }
 
 namespace {
@@ -221,7 +251,7 @@ void Replay::dump(std::ostream& out) const {
     out << "pending";
     // At most 27 groups are ever listed; the bound keeps a broken list from hanging the dump.
     int listed = 0;
-    for (const Grp* g = Grp::listTop; g && listed < 27; g = g->next, ++listed) {
+    for (const Grp* g = m_board.pass().listTop; g && listed < 27; g = g->next, ++listed) {
         out << ' ' << g->name;
     }
     out << '\n';

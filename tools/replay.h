@@ -25,8 +25,8 @@
 class Replay : private FieldSink {
 public:
     // Effects go to `out`; null records nothing (benchmarks), `trace` false leaves the trace off.
-    explicit Replay(std::ostream* out, bool trace = true);
-    ~Replay();
+    // The board runs the routines of `forms`.
+    explicit Replay(std::ostream* out, bool trace = true, Forms forms = Forms::Tuned);
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
 
@@ -59,9 +59,9 @@ public:
 private:
     void fieldChanged(int id) override;
     void fieldFocused(int id) override;
+    void show(const Effect& effect);
 
     MemoryDesk m_desk;
-    platform::Backend* m_previous;
     Board m_board;
     std::unique_ptr<MemoryField> m_field[81];
 };

@@ -3,8 +3,10 @@
 #include <QKeyEvent>
 #include <cstdio>
 
+#include "platform/services.h"
 #include "ui/about_dlg.h"
 #include "ui/app_icon.h"
+#include "ui/pass_outcome.h"
 
 CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt::Window) {
     m_board.m_curRow = 0;
@@ -18,9 +20,9 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
         int row = rowOfField(k);
         int col = colOfField(k);
         connect(field, &platform::QtField::changed, this,
-                [this, row, col] { m_board.chgCel(row, col); });
+                [this, row, col] { showOutcome(m_board.chgCel(row, col), m_edit); });
         connect(field, &platform::QtField::focused, this,
-                [this, row, col] { m_board.dispCel(row, col); });
+                [this, row, col] { platform::setCaption(m_board.dispCel(row, col).text); });
         field->setBackground([this](const platform::QtField& f) { return OnCtlColor(f); });
         // A right click anywhere in the grid, Shift+F10 and the Menu key reach the window
         // menu's entries too, which a window manager's own menu hides.
