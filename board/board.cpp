@@ -4,7 +4,9 @@
 #include <cstring>
 
 Board::Board(platform::Backend& services, Forms forms)
-    : m_curRow(0), m_curCol(0), m_pass(services), m_forms(forms) {}
+    : m_curRow(0), m_curCol(0), m_pass(services), m_forms(forms) {
+    m_pass.reasons = &m_reasons;
+}
 
 void Board::initBoard(Field* const* edit) {
     for (int r = 0; r < 9; ++r) {

@@ -5,6 +5,9 @@
 // by value by the main window; two boards in one process share nothing.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/engine.h"
 #include "platform/backend.h"
 
@@ -18,6 +21,14 @@ struct PassCounts {
     // Change passes (not the nested notifications a pass's own writes turn away): several
     // passes together run at most (eliminations + passes) x 729 trials.
     long long passes = 0;
+};
+
+// How much a board works out for the user; each level does what the one below does, and more.
+enum HelpLevel {
+    LEVEL_CANDIDATES = 0,  // typed digits remove candidates; no cell is ever filled in
+    LEVEL_SINGLES = 1,     // a cell left with one candidate is filled in
+    LEVEL_LAST_PLACE = 2,  // the last place of a digit in a row, column or box is filled in
+    LEVEL_LOOK_AHEAD = 3,  // every candidate is tried, and those that fail removed (default)
 };
 
 // The caption of a cell's status: "Xolvik [9,9]=123456789" at the longest.
@@ -59,6 +70,16 @@ public:
     // raised by the pass's own write).
     Outcome calcCel(int row, int col);
 
+    int level() const { return m_pass.level; }
+    // Sets the help level (0..3) and rebuilds the board from the typed digits, as a deletion
+    // does, the current cell standing for the changed one; its caption ends the pass. Returns
+    // an empty outcome while a pass runs.
+    Outcome setLevel(int level);
+    // Why cell (row, col), 0-based, holds what it holds: "why [R,C] ..." lines (see the
+    // README's replay commands).
+    std::vector<std::string> why(int row, int col) const;
+    const Reasons& reasons() const { return m_reasons; }
+
     bool busy() const { return m_busy; }
     Forms forms() const { return m_forms; }
     const PassCounts& counts() const { return m_counts; }
@@ -67,10 +88,14 @@ public:
     const PassContext& pass() const { return m_pass; }
 
 private:
+    Outcome runOuter(int row, int col, bool read);
     template <Forms F>
-    void runPass(int row, int col);
+    void runPass(int row, int col, bool read);
+    // Empties the pending list without draining it (the levels below the last place).
+    void discardPending();
 
     PassContext m_pass;
+    Reasons m_reasons;
     Forms m_forms;
     bool m_busy = false;  // set while a pass runs
     PassCounts m_counts;

@@ -15,6 +15,25 @@ Outcome Board::chgCel(int row, int col) {
 }
 
 Outcome Board::calcCel(int row, int col) {
+    return runOuter(row, col, true);
+}
+
+Outcome Board::setLevel(int level) {
+    if (m_busy) {
+        return Outcome{};
+    }
+    m_pass.level = level < 0 ? 0 : level > 3 ? 3 : level;
+    return runOuter(m_curRow, m_curCol, false);
+}
+
+void Board::discardPending() {
+    while (Grp* g = m_pass.listTop) {
+        m_pass.listTop = g->next;
+        g->next = g;
+    }
+}
+
+Outcome Board::runOuter(int row, int col, bool read) {
     if (m_busy) {
         return Outcome{};
     }
@@ -29,9 +48,9 @@ Outcome Board::calcCel(int row, int col) {
         before[i][1] = static_cast<signed char>(c.num);
     }
     if (m_forms == Forms::Plain) {
-        runPass<Forms::Plain>(row, col);
+        runPass<Forms::Plain>(row, col, read);
     } else {
-        runPass<Forms::Tuned>(row, col);
+        runPass<Forms::Tuned>(row, col, read);
     }
     for (int i = 0; i < 81; ++i) {
         const Cel& c = m_cel[i / 9][i % 9];
@@ -44,7 +63,7 @@ Outcome Board::calcCel(int row, int col) {
 }
 
 template <Forms F>
-void Board::runPass(int row, int col) {
+void Board::runPass(int row, int col, bool read) {
     constexpr bool plain = F == Forms::Plain;
     PassContext& pass = m_pass;
     Cel& changed = m_cel[row][col];
@@ -60,12 +79,13 @@ void Board::runPass(int row, int col) {
         c.stat = STAT_ERR;
     };
 
-    int r = changed.readNum(pass);
+    int r = read ? changed.readNum(pass) : 1;
     if (r < 0) {
         return;
     }
 
     if (r > 0) {
+        m_reasons.clear();
         for (auto& line : m_cel) {
             for (Cel& c : line) {
                 c.clear(pass);
@@ -87,7 +107,9 @@ void Board::runPass(int row, int col) {
         }
     }
 
-    if (Grp::checkFlgAll<F>(pass) != 0) {
+    if (pass.level < LEVEL_LAST_PLACE) {
+        discardPending();
+    } else if (Grp::checkFlgAll<F>(pass) != 0) {
         pass.trace("err Grp::checkFlgAll()\n");
         fail(changed, true);
         return;
@@ -96,62 +118,76 @@ void Board::runPass(int row, int col) {
     int unsolved = 0;
     int idx = 0;
     int stop = 0;
-    do {
-        Cel& cel = m_cel[idx / 9][idx % 9];
-        if (cel.stat == STAT_EMPTY || cel.stat == STAT_ERR) {
-            unsolved += 1;
-            for (int n = 0; n < 9;) {
-                if (cel.flg[n]) {
-                    m_counts.trials += 1;
-                    if (plain) {
-                        saveBoardPlain();
-                    } else {
-                        saveBoard();
-                    }
-                    pass.quiet = true;
-                    int t = cel.template numFix<F>(pass, n);
-                    if (t == 0) {
-                        t = Grp::checkFlgAll<F>(pass);
-                    }
-                    pass.quiet = false;
-                    if (plain) {
-                        loadBoardPlain();
-                    } else {
-                        loadBoard();
-                    }
-                    if (t != 0) {
-                        // A cell in error keeps its flags whatever happens around it, so a
-                        // removal that changes nothing must not restart it: skip the digit.
-                        bool inErr = cel.stat == STAT_ERR;
-                        int e = plain ? cel.clrFlgPlain(pass, n) : cel.clrFlg(pass, n);
-                        if (!cel.flg[n]) {
-                            m_counts.elims += 1;
-                        }
-                        if (e == 0) {
-                            e = Grp::checkFlgAll<F>(pass);
-                        }
-                        if (e != 0) {
-                            char text[64];
-                            std::snprintf(text, sizeof text, "Xolvik TryNG[%d,%d]=%d\n",
-                                          idx / 9 + 1, idx % 9 + 1, n + 1);
-                            pass.caption(text);
-                            pass.trace("%s", text);
-                            fail(changed, true);
-                            return;
-                        }
-                        if (!inErr) {
-                            stop = idx;
-                            unsolved = 0;
-                            n = 0;
-                            continue;
-                        }
-                    }
-                }
-                n += 1;
+    if (pass.level < LEVEL_LOOK_AHEAD) {
+        for (auto& line : m_cel) {
+            for (Cel& c : line) {
+                unsolved += c.stat == STAT_EMPTY || c.stat == STAT_ERR;
             }
         }
-        idx = idx == 80 ? 0 : idx + 1;
-    } while (idx != stop);
+    } else {
+        // The look-ahead: every candidate of every open cell tried.
+        do {
+            Cel& cel = m_cel[idx / 9][idx % 9];
+            if (cel.stat == STAT_EMPTY || cel.stat == STAT_ERR) {
+                unsolved += 1;
+                for (int n = 0; n < 9;) {
+                    if (cel.flg[n]) {
+                        m_counts.trials += 1;
+                        if (plain) {
+                            saveBoardPlain();
+                        } else {
+                            saveBoard();
+                        }
+                        pass.quiet = true;
+                        int t = cel.template numFix<F>(pass, n);
+                        if (t == 0) {
+                            t = Grp::checkFlgAll<F>(pass);
+                        }
+                        pass.quiet = false;
+                        if (plain) {
+                            loadBoardPlain();
+                        } else {
+                            loadBoard();
+                        }
+                        if (t != 0) {
+                            TrialFailure why = pass.takeFailure();
+                            // A cell in error keeps its flags whatever happens around it, so a
+                            // removal that changes nothing must not restart it: skip the digit.
+                            bool inErr = cel.stat == STAT_ERR;
+                            int e = plain ? cel.clrFlgPlain(pass, n) : cel.clrFlg(pass, n);
+                            if (!cel.flg[n]) {
+                                m_counts.elims += 1;
+                                Removal& removal = m_reasons.removed[idx][n];
+                                if (removal.kind == Removal::None) {
+                                    removal = {Removal::Trial, 0, why.kind, why.where, why.digit};
+                                }
+                            }
+                            if (e == 0) {
+                                e = Grp::checkFlgAll<F>(pass);
+                            }
+                            if (e != 0) {
+                                char text[64];
+                                std::snprintf(text, sizeof text, "Xolvik TryNG[%d,%d]=%d\n",
+                                              idx / 9 + 1, idx % 9 + 1, n + 1);
+                                pass.caption(text);
+                                pass.trace("%s", text);
+                                fail(changed, true);
+                                return;
+                            }
+                            if (!inErr) {
+                                stop = idx;
+                                unsolved = 0;
+                                n = 0;
+                                continue;
+                            }
+                        }
+                    }
+                    n += 1;
+                }
+            }
+            idx = idx == 80 ? 0 : idx + 1;
+        } while (idx != stop);
+    }
 
     if (unsolved == 0) {
         pass.caption("Xolvik Finish");

@@ -142,9 +142,16 @@ int Cel::clrFlg(PassContext& pass, int n) {
     }
     int count = flagCount(word) + ninth;
     if (count == 0) {
+        pass.failed(Removal::Empty, index());
         return -1;
     }
     if (count == 1) {
+        if (pass.level == 0) {
+            return 0;  // the lowest help level fills in nothing
+        }
+        if (!pass.quiet && pass.reasons) {
+            pass.reasons->placed[index()] = Reasons::kSingle;
+        }
         // The one flag left is also the highest.
         return numFix(pass, ninth ? 8 : std::countr_zero(word) / 8);
     }

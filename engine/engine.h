@@ -38,6 +38,7 @@ public:
 
     Cel();
     void init(int row, int col, Field* edit);
+    int index() const { return 9 * (row - 1) + col - 1; }  // 0..80, row-major
     void setGrp(PassContext& pass, Grp* g);
     void clear(PassContext& pass);
     int readNum(PassContext& pass);
@@ -59,6 +60,8 @@ public:
                       // when some digit has fewer than two places, the only time it is read)
 
     Grp();
+    // 0..8 rows, 9..17 columns, 18..26 boxes, from the name.
+    int index() const { return (name[0] == 'L' ? 0 : name[0] == 'R' ? 9 : 18) + name[1] - '1'; }
     void clear(PassContext& pass);
     void setCel(PassContext& pass, const char* name, Cel* c1, Cel* c2, Cel* c3, Cel* c4, Cel* c5,
                 Cel* c6, Cel* c7, Cel* c8, Cel* c9);

@@ -40,11 +40,21 @@ int Grp::delNum(PassContext& pass, Cel* from, int n) {
         bool placedN = (p->stat != STAT_EMPTY) & (p->num == n);
         todo |= static_cast<unsigned>((p->flg[n] | placedN) & (p != from)) << i;
     }
+    // The reasons are recorded on the live board only, never in a trial.
+    Reasons* reasons = pass.quiet ? nullptr : pass.reasons;
     for (; todo != 0; todo &= todo - 1) {
         Cel* p = cel[std::countr_zero(todo)];
         if (p->stat != STAT_EMPTY && p->num == n) {
             pass.trace("cel[%d,%d] has same num\n", p->row, p->col);
+            pass.failed(Removal::Repeated, p->index(), n);
             return -1;
+        }
+        if (reasons && p->stat == STAT_EMPTY && p->flg[n]) {
+            Removal& r = reasons->removed[p->index()][n];
+            if (r.kind == Removal::None) {
+                r.kind = Removal::Seen;
+                r.cell = static_cast<unsigned char>(from->index());
+            }
         }
         if (p->clrFlg(pass, n) != 0) {
             return -1;
@@ -89,12 +99,18 @@ int Grp::LastOne(PassContext& pass) {
     for (int j = 0; j < 9; ++j) {
         if (cnt[j] == 0) {
             pass.trace("ERR:grp cnt[%d] == 0\n", j);
+            pass.failed(Removal::NoPlace, index(), j);
             return -1;
         }
         if (cnt[j] == 1 && lastCel[j]->stat == STAT_EMPTY) {
             Cel* c = lastCel[j];
             pass.trace("Grp%s::LastOne[%d]->cel[%d,%d]\n", name, j + 1, c->row, c->col);
+            if (!pass.quiet && pass.reasons) {
+                pass.reasons->placed[c->index()] = static_cast<unsigned char>(index());
+            }
             if (c->numFix(pass, j) != 0) {
+                // Kept only when the fix met nothing else first: its digit was gone.
+                pass.failed(Removal::NoPlace, index(), j);
                 return -1;
             }
         }

@@ -43,13 +43,71 @@ struct Outcome {
     bool selected(int& row, int& col) const;
 };
 
+// Why a candidate is gone from a cell: the first thing that removed it.
+struct Removal {
+    enum Kind : unsigned char { None, Seen, Trial };
+    // How a failed trial met its contradiction.
+    enum Failure : unsigned char { Unknown, Empty, NoPlace, Repeated };
+    Kind kind = None;
+    unsigned char cell = 0;     // Seen: the cell (9 * row + col, 0-based) whose digit removed it
+    Failure failure = Unknown;  // Trial: the trial of this candidate in this cell failed ...
+    unsigned char where = 0;    // ... at this cell (Empty, Repeated) or group (NoPlace: 0..8
+                                // rows, 9..17 columns, 18..26 boxes)
+    unsigned char digit = 0;    // ... for this digit index (NoPlace, Repeated)
+};
+
+// What the board records of why it placed and removed what it did since its last rebuild.
+struct Reasons {
+    static constexpr unsigned char kSingle = 0xFF;
+    static constexpr unsigned char kNone = 0xFE;
+    // For a calculated cell: kSingle (its only candidate left) or the group (0..26, as in
+    // Removal::where) where it was the last place for its digit; kNone for any other cell.
+    unsigned char placed[81];
+    Removal removed[81][9];  // per cell and digit index
+
+    Reasons() { clear(); }
+    void clear() {
+        for (unsigned char& p : placed) {
+            p = kNone;
+        }
+        for (auto& cell : removed) {
+            for (Removal& r : cell) {
+                r = Removal{};
+            }
+        }
+    }
+};
+
+// The first contradiction a trial met, recorded where it is detected.
+struct TrialFailure {
+    Removal::Failure kind = Removal::Unknown;
+    unsigned char where = 0;
+    unsigned char digit = 0;
+    bool set = false;
+};
+
 class PassContext {
 public:
-    Grp* listTop = nullptr;  // newest pending group; null when the list is empty
-    bool quiet = false;      // while set, numFix writes no digit into a field (trials)
-    int level = 3;           // help level (see board.h)
-    Outcome outcome;         // the effects of the pass running
-    int outputs = 0;         // trace lines and field writes of the pass running
+    Grp* listTop = nullptr;      // newest pending group; null when the list is empty
+    bool quiet = false;          // while set, numFix writes no digit into a field (trials)
+    int level = 3;               // help level (see board.h)
+    Outcome outcome;             // the effects of the pass running
+    int outputs = 0;             // trace lines and field writes of the pass running
+    Reasons* reasons = nullptr;  // where the board records its reasons, if it does
+    TrialFailure failure;        // the first contradiction of the trial under way
+
+    // A contradiction met: kept unless one was already met since the last takeFailure.
+    void failed(Removal::Failure kind, int where, int digit = 0) {
+        if (!failure.set) {
+            failure = {kind, static_cast<unsigned char>(where), static_cast<unsigned char>(digit),
+                       true};
+        }
+    }
+    TrialFailure takeFailure() {
+        TrialFailure f = failure;
+        failure = {};
+        return f;
+    }
 
     explicit PassContext(platform::Backend& services) : m_services(&services) {}
 
@@ -69,6 +127,7 @@ public:
         outcome.count = 0;
         outcome.changed.reset();
         outputs = 0;
+        failure = {};
     }
 
     platform::Backend& services() const { return *m_services; }

@@ -21,9 +21,16 @@ int Cel::clrFlgPlain(PassContext& pass, int n) {
         }
     }
     if (count == 0) {
+        pass.failed(Removal::Empty, index());
         return -1;
     }
     if (count == 1) {
+        if (pass.level == 0) {
+            return 0;
+        }
+        if (!pass.quiet && pass.reasons) {
+            pass.reasons->placed[index()] = Reasons::kSingle;
+        }
         return numFix<Forms::Plain>(pass, last);
     }
     for (int j = 0; j < grpCnt; ++j) {
@@ -37,13 +44,22 @@ int Cel::clrFlgPlain(PassContext& pass, int n) {
 }
 
 int Grp::delNumPlain(PassContext& pass, Cel* from, int n) {
+    Reasons* reasons = pass.quiet ? nullptr : pass.reasons;
     for (Cel* p : cel) {
         if (p == from) {
             continue;
         }
         if (p->stat != STAT_EMPTY && p->num == n) {
             pass.trace("cel[%d,%d] has same num\n", p->row, p->col);
+            pass.failed(Removal::Repeated, p->index(), n);
             return -1;
+        }
+        if (reasons && p->stat == STAT_EMPTY && p->flg[n]) {
+            Removal& r = reasons->removed[p->index()][n];
+            if (r.kind == Removal::None) {
+                r.kind = Removal::Seen;
+                r.cell = static_cast<unsigned char>(from->index());
+            }
         }
         if (p->clrFlgPlain(pass, n) != 0) {
             return -1;
@@ -69,12 +85,18 @@ int Grp::LastOnePlain(PassContext& pass) {
     for (int j = 0; j < 9; ++j) {
         if (cnt[j] == 0) {
             pass.trace("ERR:grp cnt[%d] == 0\n", j);
+            pass.failed(Removal::NoPlace, index(), j);
             return -1;
         }
         if (cnt[j] == 1 && lastCel[j]->stat == STAT_EMPTY) {
             Cel* c = lastCel[j];
             pass.trace("Grp%s::LastOne[%d]->cel[%d,%d]\n", name, j + 1, c->row, c->col);
+            if (!pass.quiet && pass.reasons) {
+                pass.reasons->placed[c->index()] = static_cast<unsigned char>(index());
+            }
             if (c->numFix<Forms::Plain>(pass, j) != 0) {
+                // Kept only when the fix met nothing else first: its digit was gone.
+                pass.failed(Removal::NoPlace, index(), j);
                 return -1;
             }
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_puzzle.h"
 #include "board/puzzle_text.h"
 
 Replay::Replay(std::ostream* out, bool trace, Forms forms)
@@ -25,10 +26,15 @@ void Replay::fieldChanged(int id) {
         m_board.chgCel(rowOfField(id), colOfField(id));
         return;
     }
+    shown([&] { return m_board.chgCel(rowOfField(id), colOfField(id)); });
+}
+
+template <class Run>
+void Replay::shown(Run&& pass) {
     // The pass's trace lines and field writes are written as they happen; its effects go back
     // in among them where the pass met them.
     m_desk.hold();
-    Outcome outcome = m_board.chgCel(rowOfField(id), colOfField(id));
+    Outcome outcome = pass();
     std::vector<size_t> marks;
     std::string held = m_desk.release(marks);
     std::ostream* out = m_desk.out();
@@ -124,6 +130,22 @@ bool Replay::runLine(std::string_view line, std::string& error) {
             return false;
         }
         enterPuzzle(*puzzle);
+    } else if (command == "level") {
+        if (rest.size() != 1 || rest[0] < '0' || rest[0] > '3') {
+            error = "expected 'level N' with N from 0 to 3";
+            return false;
+        }
+        shown([&] { return m_board.setLevel(rest[0] - '0'); });
+    } else if (command == "why") {
+        if (!readPosition(rest, row, col) || !rest.empty()) {
+            error = "expected 'why R C' with R and C from 1 to 9";
+            return false;
+        }
+        if (std::ostream* out = m_desk.out()) {
+            for (const std::string& why : m_board.why(row, col)) {
+                *out << why << '\n';
+            }
+        }
     } else {
         error = "unknown command '" + escapedText(command) + "'";
         return false;
@@ -132,23 +154,8 @@ bool Replay::runLine(std::string_view line, std::string& error) {
 }
 
 void Replay::enterPuzzle(const Puzzle& puzzle) {
-    // Emptying a typed field rebuilds, and the rebuild erases the calculated digits itself:
-    // those fields are empty by the time they are reached.
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col) {
-            if (!m_field[fieldOf(row, col)]->text().empty()) {
-                type(row, col, "");
-            }
-        }
-    }
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col) {
-            int given = puzzle[9 * row + col];
-            if (given >= 1 && given <= 9) {
-                type(row, col, std::string(1, static_cast<char>('0' + given)));
-            }
-        }
-    }
+    ::enterPuzzle(m_board, puzzle,
+                  [this](int row, int col, const char* text) { type(row, col, text); });
 }
 
 int Replay::runScript(std::istream& in, std::ostream& err) {

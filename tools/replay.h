@@ -10,6 +10,8 @@
 //   dump            prints the board
 //   puzzle TEXT     the user enters the puzzle TEXT (one line as readPuzzle takes it), see
 //                   enterPuzzle
+//   level N         sets the help level N (0..3), rebuilding the board
+//   why R C         prints the reasons for cell (R, C), 1-based: "why [R,C] ..." lines
 #pragma once
 
 #include <istream>
@@ -59,6 +61,10 @@ public:
 private:
     void fieldChanged(int id) override;
     void fieldFocused(int id) override;
+    // Runs `pass` (a change pass or a level change) and writes its effects among its trace
+    // lines and field writes, where it met them.
+    template <class Run>
+    void shown(Run&& pass);
     void show(const Effect& effect);
 
     MemoryDesk m_desk;

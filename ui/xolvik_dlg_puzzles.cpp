@@ -14,24 +14,9 @@
 #include "ui/xolvik_dlg.h"
 
 void CXolvikDlg::enterPuzzle(const Puzzle& puzzle) {
-    // As the user would: each field that holds text emptied, in reading order (a rebuild
-    // erases the calculated digits after it), then each given typed.
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col) {
-            platform::QtField* field = m_edit[fieldOf(row, col)];
-            if (!field->text().isEmpty()) {
-                field->type(QString());
-            }
-        }
-    }
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col) {
-            int given = puzzle[9 * row + col];
-            if (given >= 1 && given <= 9) {
-                m_edit[fieldOf(row, col)]->type(QString::number(given));
-            }
-        }
-    }
+    ::enterPuzzle(m_board, puzzle, [this](int row, int col, const char* text) {
+        m_edit[fieldOf(row, col)]->type(QString::fromUtf8(text));
+    });
 }
 
 bool CXolvikDlg::pastePuzzle() {
@@ -44,17 +29,7 @@ bool CXolvikDlg::pastePuzzle() {
 }
 
 Puzzle CXolvikDlg::typedPuzzle() const {
-    Puzzle p{};
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col) {
-            QString text = m_edit[fieldOf(row, col)]->text();
-            if (m_board.m_cel[row][col].stat != STAT_CALC && text.size() == 1 && text[0] >= u'1' &&
-                text[0] <= u'9') {
-                p[9 * row + col] = static_cast<std::uint8_t>(text[0].unicode() - u'0');
-            }
-        }
-    }
-    return p;
+    return typedDigits(m_board);
 }
 
 void CXolvikDlg::copyPuzzle(bool grid) {
