@@ -1,5 +1,6 @@
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/engine.h"
 #include "engine/flag_bytes.h"
@@ -40,27 +41,32 @@ int Grp::delNum(PassContext& pass, Cel* from, int n) {
         bool placedN = (p->stat != STAT_EMPTY) & (p->num == n);
         todo |= static_cast<unsigned>((p->flg[n] | placedN) & (p != from)) << i;
     }
-    // The reasons are recorded on the live board only, never in a trial.
-    Reasons* reasons = pass.quiet ? nullptr : pass.reasons;
-    for (; todo != 0; todo &= todo - 1) {
-        Cel* p = cel[std::countr_zero(todo)];
-        if (p->stat != STAT_EMPTY && p->num == n) {
-            pass.trace("cel[%d,%d] has same num\n", p->row, p->col);
-            pass.failed(Removal::Repeated, p->index(), n);
-            return -1;
-        }
-        if (reasons && p->stat == STAT_EMPTY && p->flg[n]) {
-            Removal& r = reasons->removed[p->index()][n];
-            if (r.kind == Removal::None) {
-                r.kind = Removal::Seen;
-                r.cell = static_cast<unsigned char>(from->index());
+    // The reasons are recorded on the live board only, never in a trial: the loop is built
+    // twice, so that a trial's has no test for them.
+    auto run = [&](auto record) {
+        for (; todo != 0; todo &= todo - 1) {
+            Cel* p = cel[std::countr_zero(todo)];
+            if (p->stat != STAT_EMPTY && p->num == n) {
+                pass.trace("cel[%d,%d] has same num\n", p->row, p->col);
+                pass.failed(Removal::Repeated, p->index(), n);
+                return -1;
+            }
+            if constexpr (decltype(record)::value) {
+                if (p->stat == STAT_EMPTY && p->flg[n]) {
+                    Removal& r = pass.reasons->removed[p->index()][n];
+                    if (r.kind == Removal::None) {
+                        r.kind = Removal::Seen;
+                        r.cell = static_cast<unsigned char>(from->index());
+                    }
+                }
+            }
+            if (p->clrFlg(pass, n) != 0) {
+                return -1;
             }
         }
-        if (p->clrFlg(pass, n) != 0) {
-            return -1;
-        }
-    }
-    return 0;
+        return 0;
+    };
+    return pass.quiet || !pass.reasons ? run(std::false_type{}) : run(std::true_type{});
 }
 
 int Grp::LastOne(PassContext& pass) {

@@ -1,6 +1,7 @@
 // The board's wiring, snapshot and status caption, and whole puzzles typed through the pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -152,6 +153,96 @@ TEST(BoardTest, HardPuzzlesEndEveryPassAlikeInTunedAndPlainForms) {
     int expected = puzzles::expectedFinished(puzzles::repositoryDir(), file);
     EXPECT_EQ(finished[FormsPair::Tuned], expected);
     EXPECT_EQ(finished[FormsPair::Plain], expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The reasons `why R C` prints, one kind per row: the script, the cell asked about and one
+// line its reasons must hold.
+struct WhyCase {
+    const char* name;
+    const char* script;
+    int row;
+    int col;  // 1-based
+    const char* line;
+};
+
+void PrintTo(const WhyCase& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class WhyTest : public ::testing::TestWithParam<WhyCase> {};
+
+std::vector<std::string> whyAfter(Replay& replay, const char* script, int row, int col) {
+    std::string error;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(replay.runLine(line, error)) << error;
+    }
+    return replay.board().why(row - 1, col - 1);
+}
+
+TEST_P(WhyTest, NamesTheReason) {
+    const WhyCase& k = GetParam();
+    Replay replay(nullptr);
+    std::vector<std::string> lines = whyAfter(replay, k.script, k.row, k.col);
+    std::string all;
+    for (const std::string& l : lines) {
+        all += l + '\n';
+    }
+    EXPECT_NE(std::find(lines.begin(), lines.end(), k.line), lines.end()) << all;
+    // The digits a cell cannot hold come in ascending order, after the line on the cell.
+    for (size_t i = 2; i < lines.size(); ++i) {
+        EXPECT_LT(lines[i - 1].substr(0, 16), lines[i].substr(0, 16)) << all;
+    }
+}
+
+constexpr const char* kRowOneToEight =
+    "text 1 1 1\ntext 1 2 2\ntext 1 3 3\ntext 1 4 4\ntext 1 5 5\ntext 1 6 6\ntext 1 7 7\n"
+    "text 1 8 8";
+constexpr const char* kFourNines = "text 2 2 9\ntext 5 3 9\ntext 7 5 9\ntext 8 8 9";
+constexpr const char* kTop95First =
+    "puzzle 4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+constexpr const char* kTop95FirstFourteen =
+    "puzzle 4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5.................";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WhyTest,
+    ::testing::Values(
+        WhyCase{"Typed", "text 1 1 5", 1, 1, "why [1,1] typed 5"},
+        WhyCase{"Error", "text 1 1 x", 1, 1, "why [1,1] error"},
+        WhyCase{"ConflictIsAnError", "text 1 1 5\ntext 1 6 5", 1, 6, "why [1,6] error"},
+        WhyCase{"Single", kRowOneToEight, 1, 9, "why [1,9] = 9 single"},
+        WhyCase{"Seen", kRowOneToEight, 1, 9, "why [1,9] not 4 seen at [1,4]"},
+        WhyCase{"OpenCellSeen", kRowOneToEight, 2, 1, "why [2,1] not 3 seen at [1,3]"},
+        WhyCase{"LastInRow", kFourNines, 9, 1, "why [9,1] = 9 last in row 9"},
+        WhyCase{"LastInColumn", kTop95First, 2, 1, "why [2,1] = 6 last in column 1"},
+        WhyCase{"LastInBox", kTop95First, 4, 5, "why [4,5] = 3 last in box 5"},
+        WhyCase{"TrialNoPlace", kTop95First, 2, 1,
+                "why [2,1] not 7 trial: row 1 has no place for 7"},
+        WhyCase{"TrialNoPlaceInBox", kTop95FirstFourteen, 1, 6,
+                "why [1,6] not 6 trial: box 5 has no place for 6"},
+        WhyCase{"TrialRepeated", kTop95First, 2, 1, "why [2,1] not 8 trial: 5 repeated at [6,4]"},
+        WhyCase{"LevelZeroLeavesTheSingleOpen",
+                "level 0\ntext 1 1 1\ntext 1 2 2\ntext 1 3 3\ntext 1 4 4\ntext 1 5 5\n"
+                "text 1 6 6\ntext 1 7 7\ntext 1 8 8",
+                1, 9, "why [1,9] not 8 seen at [1,8]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Propagation fixes a cell left with one candidate at once, so a trial only leaves a cell
+// empty on a board that holds an open cell with a single candidate: shaped here by hand.
+TEST(WhyTest, TrialThatEmptiesACellNamesIt) {
+    Replay replay(nullptr);
+    Cel& corner = replay.board().m_cel[8][8];
+    for (int i = 1; i < 9; ++i) {
+        corner.flg[i] = false;  // only 1 left
+    }
+    replay.type(4, 4, "5");
+    std::vector<std::string> lines = replay.board().why(0, 8);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "why [1,9] not 1 trial: [9,9] empty"),
+              lines.end());
 }
 
 }  // namespace
