@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "board/mistakes.h"
 #include "board/puzzle_text.h"
 
 Replay::Replay(std::ostream* out, bool trace)
@@ -28,7 +29,12 @@ Replay::~Replay() {
 }
 
 void Replay::fieldChanged(int id) {
+    // The pass's own writes notify too, while it runs; only the user's edits count.
+    bool users = !g_busy;
     m_board.chgCel(rowOfField(id), colOfField(id));
+    if (users) {
+        m_givens.edited(9 * rowOfField(id) + colOfField(id));
+    }
 }
 
 void Replay::fieldFocused(int id) {
@@ -94,6 +100,14 @@ bool Replay::runLine(std::string_view line, std::string& error) {
             return false;
         }
         enterPuzzle(*puzzle);
+    } else if (command == "check") {
+        if (space != std::string_view::npos) {
+            error = "'check' takes nothing after it";
+            return false;
+        }
+        if (std::ostream* out = m_desk.out()) {
+            check(*out);
+        }
     } else {
         error = "unknown command '" + escapedText(command) + "'";
         return false;
@@ -102,6 +116,7 @@ bool Replay::runLine(std::string_view line, std::string& error) {
 }
 
 void Replay::enterPuzzle(const Puzzle& puzzle) {
+    m_givens.beginPuzzle();
     // Emptying a typed field rebuilds, and the rebuild erases the calculated digits itself:
     // those fields are empty by the time they are reached.
     for (int row = 0; row < 9; ++row) {
@@ -118,6 +133,46 @@ void Replay::enterPuzzle(const Puzzle& puzzle) {
                 type(row, col, std::string(1, static_cast<char>('0' + given)));
             }
         }
+    }
+    m_givens.endPuzzle();
+}
+
+void Replay::check(std::ostream& out) const {
+    // The typed digits: each field holding one digit whose cell is not calculated (typed,
+    // or typed and found in conflict), as the window's check reads them.
+    Puzzle typed{};
+    for (int k = 0; k < 81; ++k) {
+        const std::string& text = m_field[fieldOf(k / 9, k % 9)]->text();
+        if (m_board.m_cel[k / 9][k % 9].stat != STAT_CALC && text.size() == 1 && text[0] >= '1' &&
+            text[0] <= '9') {
+            typed[k] = static_cast<std::uint8_t>(text[0] - '0');
+        }
+    }
+    Mistakes m = findMistakes(m_givens.givensOf(typed), m_givens.userOf(typed), m_givens.order());
+    auto at = [&out](int cell) { out << " [" << cell / 9 + 1 << ',' << cell % 9 + 1 << ']'; };
+    out << (m.solutions == 0 ? "check none\n" : m.solutions == 1 ? "check one\n" : "check many\n");
+    for (const Removal& r : m.removals) {
+        out << "check remove";
+        at(r.first.cell);
+        out << ' ' << r.first.digit;
+        if (r.second.cell >= 0) {
+            at(r.second.cell);
+            out << ' ' << r.second.digit;
+        }
+        out << '\n';
+    }
+    if (m.budgetSpent) {
+        out << "check budget\n";
+    }
+    for (int cell : m.differ) {
+        out << "check differ";
+        at(cell);
+        out << '\n';
+    }
+    for (const CellDigit& w : m.wrong) {
+        out << "check wrong";
+        at(w.cell);
+        out << ' ' << w.digit << '\n';
     }
 }
 
