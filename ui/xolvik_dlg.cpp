@@ -12,13 +12,20 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
     m_hIcon = appIcon();
     m_clrErr = QColor(255, 100, 100);
     m_clrCalc = QColor(100, 100, 255);
+    m_clrMark = QColor(255, 160, 0);
     for (int k = 0; k < 81; ++k) {
         platform::QtField* field = fields()[k];
         m_edit[k] = field;
         int row = rowOfField(k);
         int col = colOfField(k);
-        connect(field, &platform::QtField::changed, this,
-                [this, row, col] { m_board.chgCel(row, col); });
+        connect(field, &platform::QtField::changed, this, [this, row, col] {
+            // The pass's own writes notify too, while it runs; only the user's edits count.
+            bool users = !g_busy;
+            m_board.chgCel(row, col);
+            if (users) {
+                edited(row, col);
+            }
+        });
         connect(field, &platform::QtField::focused, this,
                 [this, row, col] { m_board.dispCel(row, col); });
         field->setBackground([this](const platform::QtField& f) { return OnCtlColor(f); });

@@ -7,8 +7,11 @@
 #include <QColor>
 #include <QIcon>
 
+#include <vector>
+
 #include "board/board.h"
 #include "board/generate.h"
+#include "board/givens.h"
 #include "board/puzzle.h"
 #include "ui/classic_dialog.h"
 #include "ui/status_line.h"
@@ -47,11 +50,16 @@ public:
     // Makes a new puzzle off the GUI thread and enters it; ignored while one is being made.
     void newPuzzle(Difficulty difficulty);
     bool generating() const { return m_generating; }
-    // Counts the solutions of the typed digits and says how many in a message box.
+    // Checks the typed digits, the givens apart from the user's own (findMistakes), says what
+    // it found in a message box and marks the cells it names until the next edit.
     void checkPuzzle();
+    // The cells the last check marked (9 * row + col), in reading order; empty after an edit.
+    const std::vector<int>& marks() const { return m_marks; }
+    QColor m_clrMark;  // the frame around a marked cell
 
 protected:
     bool OnInitDialog() override;
+    void paintEvent(QPaintEvent* e) override;
     bool PreTranslateMessage(QKeyEvent* e) override;
     void OnSysCommand(int command) override;
 
@@ -60,5 +68,12 @@ private:
     // (typed, or typed and found in conflict).
     Puzzle typedPuzzle() const;
 
+    // The user edited the cell at (row, col): the check's marks go, and the edit is counted
+    // as a given or the user's own.
+    void edited(int row, int col);
+    void setMarks(std::vector<int> cells);
+
     bool m_generating = false;  // a new puzzle is being made
+    Givens m_givens;
+    std::vector<int> m_marks;
 };

@@ -4,16 +4,21 @@
 #include <QClipboard>
 #include <QFutureWatcher>
 #include <QMessageBox>
+#include <QPainter>
+#include <QRegion>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <random>
 
 #include "board/board_puzzle.h"
+#include "board/mistakes.h"
 #include "board/puzzle_text.h"
 #include "board/solution_count.h"
 #include "platform/services.h"
 #include "ui/xolvik_dlg.h"
 
 void CXolvikDlg::enterPuzzle(const Puzzle& puzzle) {
+    m_givens.beginPuzzle();
     // As the user would: each field that holds text emptied, in reading order (a rebuild
     // erases the calculated digits after it), then each given typed.
     for (int row = 0; row < 9; ++row) {
@@ -32,6 +37,7 @@ void CXolvikDlg::enterPuzzle(const Puzzle& puzzle) {
             }
         }
     }
+    m_givens.endPuzzle();
 }
 
 bool CXolvikDlg::pastePuzzle() {
@@ -88,20 +94,101 @@ void CXolvikDlg::newPuzzle(Difficulty difficulty) {
     watcher->setFuture(QtConcurrent::run(generatePuzzle, difficulty, seed));
 }
 
+namespace {
+
+// "[R,C]=D", 1-based, as the caption shows a cell.
+QString cellText(int cell, int digit) {
+    return QStringLiteral("[%1,%2]=%3").arg(cell / 9 + 1).arg(cell % 9 + 1).arg(digit);
+}
+
+}  // namespace
+
 void CXolvikDlg::checkPuzzle() {
-    const char* verdict;
-    switch (countSolutions(typedPuzzle())) {
-        case 0:
-            verdict = "no solution";
-            break;
-        case 1:
-            verdict = "exactly one solution";
-            break;
-        default:
-            verdict = "more than one solution";
-            break;
+    Puzzle typed = typedPuzzle();
+    Mistakes m = findMistakes(m_givens.givensOf(typed), m_givens.userOf(typed), m_givens.order());
+    QString text;
+    std::vector<int> marks;
+    if (m.solutions == 0) {
+        QStringList found;
+        for (const Removal& r : m.removals) {
+            marks.push_back(r.first.cell);
+            QString one = cellText(r.first.cell, r.first.digit);
+            if (r.second.cell >= 0) {
+                marks.push_back(r.second.cell);
+                one = tr("%1 と %2").arg(one, cellText(r.second.cell, r.second.digit));
+            }
+            found << one;
+        }
+        // A long list would outgrow the screen: the marks show them all.
+        const int shown = 9;
+        if (found.size() > shown) {
+            int more = static_cast<int>(found.size()) - shown;
+            found = found.mid(0, shown);
+            found << tr("ほか %n 件", nullptr, more);
+        }
+        if (m.removals.empty()) {
+            text = tr("解がありません。問題の数字を一つ消しても、二つ消しても解はありません。");
+        } else if (m.removals.front().second.cell < 0) {
+            text = tr("解がありません。問題の数字のうち次のどれか一つを消すと解があります:\n%1")
+                       .arg(found.join(QLatin1Char('\n')));
+        } else {
+            text = tr("解がありません。問題の数字のうち次のどれか一組を消すと解があります:\n%1")
+                       .arg(found.join(QLatin1Char('\n')));
+        }
+        if (m.budgetSpent) {
+            text += QLatin1Char('\n') + tr("(組は一部だけ調べました)");
+        }
+    } else if (m.solutions == 2) {
+        marks = m.differ;
+        text =
+            tr("解が複数あります。二つの解は印の %n マスで違います。そのどれかに問題の数字が"
+               "もう一つ要ります。",
+               nullptr, static_cast<int>(m.differ.size()));
+    } else if (!m.wrong.empty()) {
+        for (const CellDigit& w : m.wrong) {
+            marks.push_back(w.cell);
+        }
+        text =
+            tr("解は一つです。入力した数字のうち印の %n 個が解と違います。", nullptr,
+               static_cast<int>(m.wrong.size())) +
+            QLatin1Char('\n') +
+            tr("最初に入力したものは %1 です。").arg(cellText(m.firstWrong, typed[m.firstWrong]));
+    } else {
+        Puzzle shown = gridDigits(m_board);
+        int left = static_cast<int>(std::count(shown.begin(), shown.end(), 0));
+        text =
+            tr("解は一つです。入力した数字に誤りはありません。残りは %n マスです。", nullptr, left);
     }
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Xolvik"),
-                    QString::fromLatin1(verdict), QMessageBox::Ok, this);
+    setMarks(std::move(marks));
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Xolvik"), text, QMessageBox::Ok,
+                    this);
     box.exec();
+}
+
+void CXolvikDlg::edited(int row, int col) {
+    m_givens.edited(9 * row + col);
+    setMarks({});
+}
+
+void CXolvikDlg::setMarks(std::vector<int> cells) {
+    if (cells == m_marks) {
+        return;
+    }
+    m_marks = std::move(cells);
+    update();
+}
+
+void CXolvikDlg::paintEvent(QPaintEvent* e) {
+    ClassicDialog::paintEvent(e);
+    // A marked cell is framed on the window around its field, outside the red and blue the
+    // field itself paints; the frame shows on light and dark window colours alike.
+    QPainter p(this);
+    const int width = 2;
+    for (int cell : m_marks) {
+        QRect inner = m_edit[fieldOf(cell / 9, cell % 9)]->geometry();
+        QRegion ring = QRegion(inner.adjusted(-width, -width, width, width)).subtracted(inner);
+        for (const QRect& r : ring) {
+            p.fillRect(r, m_clrMark);
+        }
+    }
 }
