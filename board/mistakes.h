@@ -40,9 +40,10 @@ struct Mistakes {
     int firstWrong = -1;
 };
 
-// Pairs of givens tried at most when no single removal helps: about 100 ms on this machine
-// for the hardest grids of the collections.
-constexpr int kPairBudget = 3000;
+// Pairs of givens tried at most when no single removal helps: every pair of a grid of up to 45
+// givens. Each costs one count of solutions, microseconds on most grids, a few milliseconds on
+// the hardest grids without a solution.
+constexpr int kPairBudget = 1000;
 
 // Checks `givens` and, when they have one solution, the user's digits `user` typed in the
 // order `order` (larger is later; see Givens). A cell may be in both only by mistake: `user`
