@@ -1,5 +1,6 @@
 #include "ui/xolvik_dlg.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <cstdio>
 
@@ -124,7 +125,8 @@ QColor CXolvikDlg::OnCtlColor(const platform::QtField& field) const {
 
 bool CXolvikDlg::PreTranslateMessage(QKeyEvent* e) {
     // A whole puzzle on the clipboard is entered; any other text pastes into the field.
-    if (e->matches(QKeySequence::Paste) && pastePuzzle()) {
+    if (e->matches(QKeySequence::Paste)) {
+        paste(qobject_cast<platform::QtField*>(QApplication::focusWidget()));
         return true;
     }
     if (e->key() == Qt::Key_C && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {

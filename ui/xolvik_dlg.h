@@ -44,6 +44,9 @@ public:
     void enterPuzzle(const Puzzle& puzzle);
     // Enters the clipboard's puzzle; false, doing nothing, when it holds none.
     bool pastePuzzle();
+    // Ctrl+V or Shift+Insert in `field`: the clipboard read once, its puzzle entered, or else
+    // its text inserted into the field as far as the field holds.
+    void paste(platform::QtField* field);
     // Copies the typed digits (or with `grid`, the digits the grid shows, calculated ones
     // too) as one line.
     void copyPuzzle(bool grid);

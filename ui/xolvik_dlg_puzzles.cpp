@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFutureWatcher>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QRegion>
 #include <QtConcurrent/QtConcurrentRun>
@@ -40,13 +41,66 @@ void CXolvikDlg::enterPuzzle(const Puzzle& puzzle) {
     m_givens.endPuzzle();
 }
 
+namespace {
+
+// The longest clipboard text that is looked at for a puzzle: one drawn as a grid takes a few
+// hundred bytes; anything longer pastes as text.
+constexpr qsizetype kPuzzleScan = 64 * 1024;
+
+// The clipboard's text as UTF-8, asked of its owner once per paste: the formats it offers
+// (none when it does not answer within Qt's timeout, and nothing more is asked), then the
+// text in one of them. QClipboard::text() asks for each format in turn, each a wait of its
+// own on an owner that never answers.
+QByteArray clipboardBytes() {
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime) {
+        return {};
+    }
+    const QStringList formats = mime->formats();
+    for (QLatin1String type :
+         {QLatin1String("text/plain;charset=utf-8"), QLatin1String("text/plain")}) {
+        if (formats.contains(type)) {
+            return mime->data(type);
+        }
+    }
+    return {};
+}
+
+std::optional<Puzzle> puzzleIn(const QByteArray& text) {
+    if (text.size() > kPuzzleScan) {
+        return std::nullopt;
+    }
+    return readPuzzle(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+}
+
+}  // namespace
+
 bool CXolvikDlg::pastePuzzle() {
-    std::optional<Puzzle> puzzle = readPuzzle(QGuiApplication::clipboard()->text().toStdString());
+    std::optional<Puzzle> puzzle = puzzleIn(clipboardBytes());
     if (!puzzle) {
         return false;
     }
     enterPuzzle(*puzzle);
     return true;
+}
+
+void CXolvikDlg::paste(platform::QtField* field) {
+    QByteArray bytes = clipboardBytes();
+    if (std::optional<Puzzle> puzzle = puzzleIn(bytes)) {
+        enterPuzzle(*puzzle);
+        return;
+    }
+    if (!field || field->isReadOnly()) {
+        return;
+    }
+    // Only what the field can hold is decoded: at most four bytes a character.
+    int room = field->maxLength();
+    QString text = QString::fromUtf8(bytes.left(4 * static_cast<qsizetype>(room))).left(room);
+    bytes = QByteArray();
+    // As QLineEdit's own paste: nothing to insert over no selection is no edit.
+    if (!text.isEmpty() || field->hasSelectedText()) {
+        field->insert(text);
+    }
 }
 
 Puzzle CXolvikDlg::typedPuzzle() const {
