@@ -45,6 +45,12 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
     initDialog();
 }
 
+CXolvikDlg::~CXolvikDlg() {
+    if (m_generator.joinable()) {
+        m_generator.join();
+    }
+}
+
 bool CXolvikDlg::OnInitDialog() {
     ClassicDialog::OnInitDialog();
     appendMenu(0);

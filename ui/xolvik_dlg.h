@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QIcon>
 
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "board/board.h"
@@ -27,6 +29,8 @@ constexpr int IDM_CHECKPUZZLE = 0x0090;
 class CXolvikDlg : public ClassicDialog {
 public:
     explicit CXolvikDlg(QWidget* parent = nullptr);
+    // Waits for a puzzle still being made (at most about a second), whose thread calls back.
+    ~CXolvikDlg() override;
 
     Board m_board;
     QIcon m_hIcon;
@@ -51,6 +55,7 @@ public:
     // too) as one line.
     void copyPuzzle(bool grid);
     // Makes a new puzzle off the GUI thread and enters it; ignored while one is being made.
+    // When no thread can be started, the status line says so and nothing changes.
     void newPuzzle(Difficulty difficulty);
     bool generating() const { return m_generating; }
     // Checks the typed digits, the givens apart from the user's own (findMistakes), says what
@@ -75,8 +80,10 @@ private:
     // as a given or the user's own.
     void edited(int row, int col);
     void setMarks(std::vector<int> cells);
+    void puzzleGenerated(const std::optional<Puzzle>& puzzle);
 
     bool m_generating = false;  // a new puzzle is being made
+    std::thread m_generator;    // makes it
     Givens m_givens;
     std::vector<int> m_marks;
 };

@@ -2,14 +2,13 @@
 // command line; the grid out to the clipboard; the solutions of the typed digits counted.
 #include <QApplication>
 #include <QClipboard>
-#include <QFutureWatcher>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QRegion>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <random>
+#include <system_error>
 
 #include "board/board_puzzle.h"
 #include "board/mistakes.h"
@@ -132,20 +131,33 @@ void CXolvikDlg::newPuzzle(Difficulty difficulty) {
     if (m_generating) {
         return;
     }
+    if (m_generator.joinable()) {
+        m_generator.join();  // the last one, done: its puzzle has arrived
+    }
+    unsigned seed = std::random_device{}();
     m_generating = true;
     platform::waitCursor(1);
-    unsigned seed = std::random_device{}();
-    auto* watcher = new QFutureWatcher<std::optional<Puzzle>>(this);
-    connect(watcher, &QFutureWatcher<std::optional<Puzzle>>::finished, this, [this, watcher] {
-        std::optional<Puzzle> puzzle = watcher->result();
-        watcher->deleteLater();
+    // A thread of our own rather than Qt's pool: when the pool cannot start a thread, the task
+    // waits for ever, and so does the program's exit.
+    try {
+        m_generator = std::thread([this, difficulty, seed] {
+            std::optional<Puzzle> puzzle = generatePuzzle(difficulty, seed);
+            QMetaObject::invokeMethod(
+                this, [this, puzzle] { puzzleGenerated(puzzle); }, Qt::QueuedConnection);
+        });
+    } catch (const std::system_error&) {
         platform::waitCursor(-1);
         m_generating = false;
-        if (puzzle) {
-            enterPuzzle(*puzzle);
-        }
-    });
-    watcher->setFuture(QtConcurrent::run(generatePuzzle, difficulty, seed));
+        m_status->setText(tr("新しい問題: スレッドを開始できません"));
+    }
+}
+
+void CXolvikDlg::puzzleGenerated(const std::optional<Puzzle>& puzzle) {
+    platform::waitCursor(-1);
+    m_generating = false;
+    if (puzzle) {
+        enterPuzzle(*puzzle);
+    }
 }
 
 namespace {
