@@ -38,6 +38,7 @@ public:
         double medianMax = 0;
         double perTrialMax = 0;
         double countWorst = -1;
+        double checkWorst = -1;
         bool any = false;
         for (const auto& [name, counters] : m_rows) {
             if (name.rfind("BM_CountSolutions/", 0) == 0) {
@@ -45,6 +46,9 @@ public:
             }
             if (name.rfind("BM_CountSolutionsOpenGrid/", 0) == 0) {
                 countWorst = std::max(countWorst, value(counters, "us_per_count"));
+            }
+            if (name.rfind("BM_FindMistakes/", 0) == 0) {
+                checkWorst = std::max(checkWorst, value(counters, "check_worst_us"));
             }
             if (name.rfind("BM_TypePuzzles/", 0) != 0) {
                 continue;
@@ -56,7 +60,7 @@ public:
         }
         auto floor = m_rows.find("BM_BoardCopyFloor");
         bool passes = any && floor != m_rows.end();
-        if (!passes && countWorst < 0) {
+        if (!passes && countWorst < 0 && checkWorst < 0) {
             return;
         }
         std::printf("\ninformation\n");
@@ -68,6 +72,9 @@ public:
         }
         if (countWorst >= 0) {
             show("worst solution count", countWorst / 1e3, "ms");
+        }
+        if (checkWorst >= 0) {
+            show("worst check (a given wrong or gone)", checkWorst / 1e3, "ms");
         }
     }
 
@@ -94,6 +101,13 @@ private:
             std::printf("%-26s %7.0f puzzles, %7.0f unique, median %8.1f us, worst %8.1f us\n",
                         name.c_str(), value(counters, "puzzles"), value(counters, "unique"),
                         value(counters, "median_us"), value(counters, "worst_us"));
+        } else if (counters.count("check_median_us")) {
+            std::printf(
+                "%-26s %7.0f puzzles, %4.0f none %4.0f one %4.0f many, median %8.1f us, "
+                "worst %8.1f us\n",
+                name.c_str(), value(counters, "puzzles"), value(counters, "check_none"),
+                value(counters, "check_one"), value(counters, "check_many"),
+                value(counters, "check_median_us"), value(counters, "check_worst_us"));
         } else if (counters.count("median_ms")) {
             std::printf("%-26s %7.0f puzzles, median %8.1f ms, worst %8.1f ms\n", name.c_str(),
                         value(counters, "puzzles"), value(counters, "median_ms"),

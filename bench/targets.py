@@ -37,6 +37,9 @@ def main():
     per_trial = max((counter(benchmarks, c, "ns_per_trial") or 0 for c in collections),
                     default=0)
     copy_pair = counter(benchmarks, "BM_BoardCopyFloor", "ns_per_copy_pair")
+    checks = [counter(benchmarks, b.get("run_name", b["name"]), "check_worst_us")
+              for b in benchmarks if b["name"].startswith("BM_FindMistakes/")]
+    check_worst = max((c for c in checks if c is not None), default=None)
 
     keys = keystroke["xolvik"]["shown"]["all"]
     bare_keys = keystroke["bare_dialog"]["shown"]["all"]
@@ -53,6 +56,9 @@ def main():
          1.5),
         ("start-up peak memory / bare dialog's",
          startup["xolvik"]["peak_rss_kib"] / startup["bare_dialog"]["peak_rss_kib"], "x", 1.5),
+        # The check answers within a tenth of a second, whatever one mistake the grid holds.
+        ("check worst, a given wrong or gone",
+         check_worst / 1e3 if check_worst is not None else None, "ms", 100.0),
     ]
     targets = []
     print("\ntargets")

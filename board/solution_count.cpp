@@ -122,16 +122,15 @@ bool placeHiddenSingles(Grid& g) {
 }
 
 // Counts the solutions of `g` into `count`, stopping once it reaches two; the first one
-// found goes to `first`.
-void search(Grid& g, int& count, Puzzle& first) {
+// found goes to `found[0]`, the second to `found[1]`.
+void search(Grid& g, int& count, Puzzle* found) {
     if (!placeHiddenSingles(g)) {
         return;
     }
     if (g.open == 0) {
-        if (++count == 1) {
-            for (int k = 0; k < 81; ++k) {
-                first[k] = g.value[k];
-            }
+        Puzzle& solved = found[count++];
+        for (int k = 0; k < 81; ++k) {
+            solved[k] = g.value[k];
         }
         return;
     }
@@ -147,7 +146,7 @@ void search(Grid& g, int& count, Puzzle& first) {
     for (std::uint16_t m = g.cand[best]; m != 0 && count < 2; m &= m - 1) {
         Grid next = g;
         if (place(next, best, static_cast<std::uint16_t>(m & -m))) {
-            search(next, count, first);
+            search(next, count, found);
         }
     }
 }
@@ -207,6 +206,15 @@ void searchPlain(Puzzle& grid, int& count, Puzzle& first) {
 }  // namespace
 
 int countSolutions(const Puzzle& givens, Puzzle* solution) {
+    Puzzle found[2]{};
+    int count = findSolutions(givens, found);
+    if (count == 1 && solution) {
+        *solution = found[0];
+    }
+    return count;
+}
+
+int findSolutions(const Puzzle& givens, Puzzle found[2]) {
     if (!givensAgree(givens)) {
         return 0;
     }
@@ -224,11 +232,7 @@ int countSolutions(const Puzzle& givens, Puzzle* solution) {
         }
     }
     int count = 0;
-    Puzzle first{};
-    search(g, count, first);
-    if (count == 1 && solution) {
-        *solution = first;
-    }
+    search(g, count, found);
     return count;
 }
 

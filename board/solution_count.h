@@ -13,6 +13,11 @@
 // open cell with the fewest candidates.
 int countSolutions(const Puzzle& givens, Puzzle* solution = nullptr);
 
+// The same count, keeping the solutions found: the first in `found[0]` when there is one or
+// more, the second in `found[1]` when there are two or more (two different grids). The rest
+// of `found` is left alone.
+int findSolutions(const Puzzle& givens, Puzzle found[2]);
+
 // The same answer by plain backtracking: each digit its row, column and box allow, in the
 // open cell with the fewest of them, and nothing else. It states what countSolutions must
 // answer, and the tests run both over the same grids; it is far slower.

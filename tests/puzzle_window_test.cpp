@@ -48,6 +48,7 @@ private slots:
     void copyGivesOneLine();
     void checkCountsSolutions_data();
     void checkCountsSolutions();
+    void checkMarksUntilTheNextEdit();
     void newPuzzleHasOneSolution();
     void entriesInTheMenus();
 
@@ -139,21 +140,25 @@ void PuzzleWindowTest::copyGivesOneLine() {
 }
 
 void PuzzleWindowTest::checkCountsSolutions_data() {
-    QTest::addColumn<QString>("puzzle");  // pasted first, if any
-    QTest::addColumn<QString>("keys");    // then typed at row 1, column 1
-    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("puzzle");   // pasted first, if any
+    QTest::addColumn<QString>("keys");     // then typed at row 1, column 1
+    QTest::addColumn<QString>("verdict");  // the message's start
 
     QTest::newRow("empty grid") << ""
                                 << ""
-                                << "more than one solution";
+                                << "解が複数あります";
     QTest::newRow("a single given") << ""
                                     << "5"
-                                    << "more than one solution";
+                                    << "解が複数あります";
     QTest::newRow("hard puzzle") << kTop95First << ""
-                                 << "exactly one solution";
-    QTest::newRow("two 5s in a row") << ""
-                                     << "5 Right 5"
-                                     << "no solution";
+                                 << "解は一つです。入力した数字に誤りはありません。残りは 0 マス";
+    QTest::newRow("two 5s in a row")
+        << ""
+        << "5 Right 5"
+        << "解がありません。問題の数字のうち次のどれか一つを消すと解があります:\n[1,1]=5\n[1,2]=5";
+    QTest::newRow("a wrong digit of the user's")
+        << kTop95First << "Right 9"
+        << "解は一つです。入力した数字のうち印の 1 個が解と違います。\n最初に入力したものは ";
 }
 
 void PuzzleWindowTest::checkCountsSolutions() {
@@ -175,7 +180,35 @@ void PuzzleWindowTest::checkCountsSolutions() {
         said = m->text();
         m->accept();
     });
-    QTRY_COMPARE(said, verdict);
+    QTRY_VERIFY2(said.startsWith(verdict), qPrintable(said));
+}
+
+// The check frames the cells it names, on the window beside their fields, and the next edit
+// takes the frames away.
+void PuzzleWindowTest::checkMarksUntilTheNextEdit() {
+    QGuiApplication::clipboard()->setText(QString(kTop95First).replace(0, 1, "3"));
+    WindowFixture::keys(QStringLiteral("C-V"));
+    CXolvikDlg* w = m_fx.window();
+    QImage before = w->grab().toImage();
+    choose(QStringLiteral("解の確認"), {},
+           [&](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); });
+    QTRY_COMPARE(w->marks(), (std::vector<int>{0, 10}));  // [1,1] 3 and [2,2] 3
+    QImage after = w->grab().toImage();
+    // The pixel just left of a field, at its middle height: on the frame when marked.
+    auto beside = [&](Cell c) {
+        QRect r = m_fx.field(c)->geometry();
+        return QPointF(r.left() - 1, r.center().y()).toPoint() * after.devicePixelRatio();
+    };
+    for (Cell c : {Cell{1, 1}, Cell{2, 2}}) {
+        QCOMPARE(after.pixelColor(beside(c)), w->m_clrMark);
+        QVERIFY(before.pixelColor(beside(c)) != w->m_clrMark);
+    }
+    QVERIFY(after.pixelColor(beside({1, 2})) != w->m_clrMark);
+
+    QTest::keyClick(m_fx.field({5, 1}), Qt::Key_7);
+    QVERIFY(w->marks().empty());
+    QImage edited = w->grab().toImage();
+    QCOMPARE(edited.pixelColor(beside({1, 1})), before.pixelColor(beside({1, 1})));
 }
 
 // A new puzzle is made off the GUI thread under the wait cursor; a second request meanwhile

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/board_puzzle.h"
+#include "board/mistakes.h"
 #include "board/puzzle_text.h"
 
 Replay::Replay(std::ostream* out, bool trace, Forms forms)
@@ -27,6 +28,8 @@ void Replay::fieldChanged(int id) {
         return;
     }
     shown([&] { return m_board.chgCel(rowOfField(id), colOfField(id)); });
+    // Only the user's edits count for the givens.
+    m_givens.edited(9 * rowOfField(id) + colOfField(id));
 }
 
 template <class Run>
@@ -146,6 +149,14 @@ bool Replay::runLine(std::string_view line, std::string& error) {
                 *out << why << '\n';
             }
         }
+    } else if (command == "check") {
+        if (space != std::string_view::npos) {
+            error = "'check' takes nothing after it";
+            return false;
+        }
+        if (std::ostream* out = m_desk.out()) {
+            check(*out);
+        }
     } else {
         error = "unknown command '" + escapedText(command) + "'";
         return false;
@@ -154,8 +165,42 @@ bool Replay::runLine(std::string_view line, std::string& error) {
 }
 
 void Replay::enterPuzzle(const Puzzle& puzzle) {
+    m_givens.beginPuzzle();
     ::enterPuzzle(m_board, puzzle,
                   [this](int row, int col, const char* text) { type(row, col, text); });
+    m_givens.endPuzzle();
+}
+
+void Replay::check(std::ostream& out) const {
+    // The typed digits: each field holding one digit whose cell is not calculated (typed,
+    // or typed and found in conflict), as the window's check reads them.
+    Puzzle typed = typedDigits(m_board);
+    Mistakes m = findMistakes(m_givens.givensOf(typed), m_givens.userOf(typed), m_givens.order());
+    auto at = [&out](int cell) { out << " [" << cell / 9 + 1 << ',' << cell % 9 + 1 << ']'; };
+    out << (m.solutions == 0 ? "check none\n" : m.solutions == 1 ? "check one\n" : "check many\n");
+    for (const GivenRemoval& r : m.removals) {
+        out << "check remove";
+        at(r.first.cell);
+        out << ' ' << r.first.digit;
+        if (r.second.cell >= 0) {
+            at(r.second.cell);
+            out << ' ' << r.second.digit;
+        }
+        out << '\n';
+    }
+    if (m.budgetSpent) {
+        out << "check budget\n";
+    }
+    for (int cell : m.differ) {
+        out << "check differ";
+        at(cell);
+        out << '\n';
+    }
+    for (const CellDigit& w : m.wrong) {
+        out << "check wrong";
+        at(w.cell);
+        out << ' ' << w.digit << '\n';
+    }
 }
 
 int Replay::runScript(std::istream& in, std::ostream& err) {

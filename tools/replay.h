@@ -12,6 +12,8 @@
 //                   enterPuzzle
 //   level N         sets the help level N (0..3), rebuilding the board
 //   why R C         prints the reasons for cell (R, C), 1-based: "why [R,C] ..." lines
+//   check           the check of the grid (findMistakes): "check none", "check many" or
+//                   "check one", then a line for each finding, see check
 #pragma once
 
 #include <istream>
@@ -21,6 +23,7 @@
 #include <string_view>
 
 #include "board/board.h"
+#include "board/givens.h"
 #include "board/puzzle.h"
 #include "tools/memory_desk.h"
 
@@ -51,6 +54,10 @@ public:
     // given, in reading order, is typed into its field. Every edit runs the change pass.
     void enterPuzzle(const Puzzle& puzzle);
     void dump(std::ostream& out) const;
+    // Checks the typed digits, givens apart from the user's own, and writes the verdict and
+    // each finding: "check remove [R,C] D" (and " [R2,C2] D2" for a pair), "check budget",
+    // "check differ [R,C]", "check wrong [R,C] D".
+    void check(std::ostream& out) const;
 
     Board& board() { return m_board; }
     // Field k, numbered box by box as the board wires them.
@@ -70,6 +77,7 @@ private:
     MemoryDesk m_desk;
     Board m_board;
     std::unique_ptr<MemoryField> m_field[81];
+    Givens m_givens;
 };
 
 // At most `limit` bytes of `text` for an error message: bytes below 0x20, 0x7F and above

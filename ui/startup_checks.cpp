@@ -1,5 +1,8 @@
 #include "ui/startup_checks.h"
 
+#include <pthread.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <QByteArray>
 #include <QString>
@@ -8,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 
 namespace {
 
@@ -68,6 +73,57 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
     _exit(1);
 }
 
+// Descriptors the program needs: the display's connection, the event loop's wake-up pipes, the
+// session bus, the sound server, with some to spare. With 8 it still opens its window but
+// loses parts silently; with 5 GLib ends it with SIGTRAP.
+constexpr rlim_t kDescriptorsNeeded = 16;
+// Address space the window still needs once the toolkit is up: measured at 17 MiB on Debian
+// 12 with Qt 6.4 (the fields, the fonts, the session bus's thread and its stack), with room
+// to spare. Short of it, the session bus's thread cannot start and Qt waits for it for ever.
+constexpr size_t kRoomNeeded = 24u << 20;
+
+[[noreturn]] void cannotStart(const char* why) {
+    std::fprintf(stderr, "%s: %s\n", g_program, why);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+// A failed allocation anywhere would otherwise end the program with an uncaught exception,
+// or crash where the toolkit does not expect one.
+void outOfMemory() {
+    cannotStart("out of memory");
+}
+
+void* nothing(void*) {
+    return nullptr;
+}
+
+// Why the window cannot open in what is left of the process's limits, or null when it can.
+const char* tooLittleRoom(char* buf, size_t size) {
+    // Mapped without access and given back at once: only the address space counts.
+    void* room = mmap(nullptr, kRoomNeeded, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (room == MAP_FAILED) {
+        rlimit as{};
+        if (getrlimit(RLIMIT_AS, &as) == 0 && as.rlim_cur != RLIM_INFINITY) {
+            std::snprintf(buf, size,
+                          "not enough memory to open the window (address space limit %llu KiB)",
+                          static_cast<unsigned long long>(as.rlim_cur / 1024));
+        } else {
+            std::snprintf(buf, size, "not enough memory to open the window");
+        }
+        return buf;
+    }
+    munmap(room, kRoomNeeded);
+    pthread_t thread;
+    int error = pthread_create(&thread, nullptr, nothing, nullptr);
+    if (error != 0) {
+        std::snprintf(buf, size, "cannot start a thread: %s", std::strerror(error));
+        return buf;
+    }
+    pthread_join(thread, nullptr);
+    return nullptr;
+}
+
 }  // namespace
 
 std::string badScaleSettings() {
@@ -95,11 +151,25 @@ std::string badScaleSettings() {
 
 void watchStartup(const char* program) {
     g_program = program;
+    std::set_new_handler(outOfMemory);
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < kDescriptorsNeeded) {
+        char why[160];
+        std::snprintf(why, sizeof why,
+                      "too few file descriptors to start (limit %llu, %llu needed)",
+                      static_cast<unsigned long long>(files.rlim_cur),
+                      static_cast<unsigned long long>(kDescriptorsNeeded));
+        cannotStart(why);
+    }
     g_held = new QList<Held>;
     g_previous = qInstallMessageHandler(holdBack);
 }
 
 void startupDone() {
+    char buf[160];
+    if (const char* why = tooLittleRoom(buf, sizeof buf)) {
+        cannotStart(why);
+    }
     qInstallMessageHandler(g_previous);
     for (const Held& h : *g_held) {
         QMessageLogContext context(nullptr, 0, nullptr,

@@ -11,7 +11,13 @@ std::string badScaleSettings();
 
 // From here until startupDone() Qt's messages are held back; when the toolkit gives up (no
 // display server, no platform plugin) the program prints "PROGRAM: cannot open the window on
-// DISPLAY: CAUSE" instead of Qt's abort, and exits with status 1, without a core dump.
+// DISPLAY: CAUSE" instead of Qt's abort, and exits with status 1, without a core dump. The
+// same one line and status 1 when the descriptor limit is under 16 ("too few file
+// descriptors to start"), and from here on for good, when an allocation fails ("out of
+// memory").
 void watchStartup(const char* program);
-// The toolkit is up: the messages held back are passed on as they came.
+// The toolkit is up: when what is left of the process's limits cannot open the window (24 MiB
+// of address space, a thread), one line ("not enough memory to open the window", "cannot
+// start a thread: REASON") and status 1, before anything waits on a thread that cannot
+// start; else the messages held back are passed on as they came.
 void startupDone();

@@ -1,5 +1,6 @@
 #include "ui/xolvik_dlg.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <cstdio>
 
@@ -14,13 +15,20 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
     m_hIcon = appIcon();
     m_clrErr = QColor(255, 100, 100);
     m_clrCalc = QColor(100, 100, 255);
+    m_clrMark = QColor(255, 160, 0);
     for (int k = 0; k < 81; ++k) {
         platform::QtField* field = fields()[k];
         m_edit[k] = field;
         int row = rowOfField(k);
         int col = colOfField(k);
-        connect(field, &platform::QtField::changed, this,
-                [this, row, col] { showOutcome(m_board.chgCel(row, col), m_edit); });
+        connect(field, &platform::QtField::changed, this, [this, row, col] {
+            // The pass's own writes notify too, while it runs; only the user's edits count.
+            bool users = !m_board.busy();
+            showOutcome(m_board.chgCel(row, col), m_edit);
+            if (users) {
+                edited(row, col);
+            }
+        });
         connect(field, &platform::QtField::focused, this,
                 [this, row, col] { platform::setCaption(m_board.dispCel(row, col).text); });
         field->setBackground([this](const platform::QtField& f) { return OnCtlColor(f); });
@@ -37,6 +45,12 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
     setFixedSize(grid.width(), grid.height() + height);
     connect(this, &QWidget::windowTitleChanged, m_status, &StatusLine::setText);
     initDialog();
+}
+
+CXolvikDlg::~CXolvikDlg() {
+    if (m_generator.joinable()) {
+        m_generator.join();
+    }
 }
 
 bool CXolvikDlg::OnInitDialog() {
@@ -119,7 +133,8 @@ QColor CXolvikDlg::OnCtlColor(const platform::QtField& field) const {
 
 bool CXolvikDlg::PreTranslateMessage(QKeyEvent* e) {
     // A whole puzzle on the clipboard is entered; any other text pastes into the field.
-    if (e->matches(QKeySequence::Paste) && pastePuzzle()) {
+    if (e->matches(QKeySequence::Paste)) {
+        paste(qobject_cast<platform::QtField*>(QApplication::focusWidget()));
         return true;
     }
     if (e->key() == Qt::Key_C && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {

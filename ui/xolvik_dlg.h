@@ -7,8 +7,13 @@
 #include <QColor>
 #include <QIcon>
 
+#include <optional>
+#include <thread>
+#include <vector>
+
 #include "board/board.h"
 #include "board/generate.h"
+#include "board/givens.h"
 #include "board/puzzle.h"
 #include "ui/classic_dialog.h"
 #include "ui/status_line.h"
@@ -24,6 +29,8 @@ constexpr int IDM_CHECKPUZZLE = 0x0090;
 class CXolvikDlg : public ClassicDialog {
 public:
     explicit CXolvikDlg(QWidget* parent = nullptr);
+    // Waits for a puzzle still being made (at most about a second), whose thread calls back.
+    ~CXolvikDlg() override;
 
     Board m_board;
     QIcon m_hIcon;
@@ -41,17 +48,26 @@ public:
     void enterPuzzle(const Puzzle& puzzle);
     // Enters the clipboard's puzzle; false, doing nothing, when it holds none.
     bool pastePuzzle();
+    // Ctrl+V or Shift+Insert in `field`: the clipboard read once, its puzzle entered, or else
+    // its text inserted into the field as far as the field holds.
+    void paste(platform::QtField* field);
     // Copies the typed digits (or with `grid`, the digits the grid shows, calculated ones
     // too) as one line.
     void copyPuzzle(bool grid);
     // Makes a new puzzle off the GUI thread and enters it; ignored while one is being made.
+    // When no thread can be started, the status line says so and nothing changes.
     void newPuzzle(Difficulty difficulty);
     bool generating() const { return m_generating; }
-    // Counts the solutions of the typed digits and says how many in a message box.
+    // Checks the typed digits, the givens apart from the user's own (findMistakes), says what
+    // it found in a message box and marks the cells it names until the next edit.
     void checkPuzzle();
+    // The cells the last check marked (9 * row + col), in reading order; empty after an edit.
+    const std::vector<int>& marks() const { return m_marks; }
+    QColor m_clrMark;  // the frame around a marked cell
 
 protected:
     bool OnInitDialog() override;
+    void paintEvent(QPaintEvent* e) override;
     bool PreTranslateMessage(QKeyEvent* e) override;
     void OnSysCommand(int command) override;
 
@@ -60,5 +76,14 @@ private:
     // (typed, or typed and found in conflict).
     Puzzle typedPuzzle() const;
 
+    // The user edited the cell at (row, col): the check's marks go, and the edit is counted
+    // as a given or the user's own.
+    void edited(int row, int col);
+    void setMarks(std::vector<int> cells);
+    void puzzleGenerated(const std::optional<Puzzle>& puzzle);
+
     bool m_generating = false;  // a new puzzle is being made
+    std::thread m_generator;    // makes it
+    Givens m_givens;
+    std::vector<int> m_marks;
 };

@@ -2,30 +2,89 @@
 // command line; the grid out to the clipboard; the solutions of the typed digits counted.
 #include <QApplication>
 #include <QClipboard>
-#include <QFutureWatcher>
 #include <QMessageBox>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QMimeData>
+#include <QPainter>
+#include <QRegion>
+#include <algorithm>
 #include <random>
+#include <system_error>
 
 #include "board/board_puzzle.h"
+#include "board/mistakes.h"
 #include "board/puzzle_text.h"
 #include "board/solution_count.h"
 #include "platform/services.h"
 #include "ui/xolvik_dlg.h"
 
 void CXolvikDlg::enterPuzzle(const Puzzle& puzzle) {
+    m_givens.beginPuzzle();
     ::enterPuzzle(m_board, puzzle, [this](int row, int col, const char* text) {
         m_edit[fieldOf(row, col)]->type(QString::fromUtf8(text));
     });
+    m_givens.endPuzzle();
 }
 
+namespace {
+
+// The longest clipboard text that is looked at for a puzzle: one drawn as a grid takes a few
+// hundred bytes; anything longer pastes as text.
+constexpr qsizetype kPuzzleScan = 64 * 1024;
+
+// The clipboard's text as UTF-8, asked of its owner once per paste: the formats it offers
+// (none when it does not answer within Qt's timeout, and nothing more is asked), then the
+// text in one of them. QClipboard::text() asks for each format in turn, each a wait of its
+// own on an owner that never answers.
+QByteArray clipboardBytes() {
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime) {
+        return {};
+    }
+    const QStringList formats = mime->formats();
+    for (QLatin1String type :
+         {QLatin1String("text/plain;charset=utf-8"), QLatin1String("text/plain")}) {
+        if (formats.contains(type)) {
+            return mime->data(type);
+        }
+    }
+    return {};
+}
+
+std::optional<Puzzle> puzzleIn(const QByteArray& text) {
+    if (text.size() > kPuzzleScan) {
+        return std::nullopt;
+    }
+    return readPuzzle(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+}
+
+}  // namespace
+
 bool CXolvikDlg::pastePuzzle() {
-    std::optional<Puzzle> puzzle = readPuzzle(QGuiApplication::clipboard()->text().toStdString());
+    std::optional<Puzzle> puzzle = puzzleIn(clipboardBytes());
     if (!puzzle) {
         return false;
     }
     enterPuzzle(*puzzle);
     return true;
+}
+
+void CXolvikDlg::paste(platform::QtField* field) {
+    QByteArray bytes = clipboardBytes();
+    if (std::optional<Puzzle> puzzle = puzzleIn(bytes)) {
+        enterPuzzle(*puzzle);
+        return;
+    }
+    if (!field || field->isReadOnly()) {
+        return;
+    }
+    // Only what the field can hold is decoded: at most four bytes a character.
+    int room = field->maxLength();
+    QString text = QString::fromUtf8(bytes.left(4 * static_cast<qsizetype>(room))).left(room);
+    bytes = QByteArray();
+    // As QLineEdit's own paste: nothing to insert over no selection is no edit.
+    if (!text.isEmpty() || field->hasSelectedText()) {
+        field->insert(text);
+    }
 }
 
 Puzzle CXolvikDlg::typedPuzzle() const {
@@ -47,36 +106,130 @@ void CXolvikDlg::newPuzzle(Difficulty difficulty) {
     if (m_generating) {
         return;
     }
+    if (m_generator.joinable()) {
+        m_generator.join();  // the last one, done: its puzzle has arrived
+    }
+    unsigned seed = std::random_device{}();
     m_generating = true;
     platform::waitCursor(1);
-    unsigned seed = std::random_device{}();
-    auto* watcher = new QFutureWatcher<std::optional<Puzzle>>(this);
-    connect(watcher, &QFutureWatcher<std::optional<Puzzle>>::finished, this, [this, watcher] {
-        std::optional<Puzzle> puzzle = watcher->result();
-        watcher->deleteLater();
+    // A thread of our own rather than Qt's pool: when the pool cannot start a thread, the task
+    // waits for ever, and so does the program's exit.
+    try {
+        m_generator = std::thread([this, difficulty, seed] {
+            std::optional<Puzzle> puzzle = generatePuzzle(difficulty, seed);
+            QMetaObject::invokeMethod(
+                this, [this, puzzle] { puzzleGenerated(puzzle); }, Qt::QueuedConnection);
+        });
+    } catch (const std::system_error&) {
         platform::waitCursor(-1);
         m_generating = false;
-        if (puzzle) {
-            enterPuzzle(*puzzle);
-        }
-    });
-    watcher->setFuture(QtConcurrent::run(generatePuzzle, difficulty, seed));
+        m_status->setText(tr("新しい問題: スレッドを開始できません"));
+    }
 }
 
-void CXolvikDlg::checkPuzzle() {
-    const char* verdict;
-    switch (countSolutions(typedPuzzle())) {
-        case 0:
-            verdict = "no solution";
-            break;
-        case 1:
-            verdict = "exactly one solution";
-            break;
-        default:
-            verdict = "more than one solution";
-            break;
+void CXolvikDlg::puzzleGenerated(const std::optional<Puzzle>& puzzle) {
+    platform::waitCursor(-1);
+    m_generating = false;
+    if (puzzle) {
+        enterPuzzle(*puzzle);
     }
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Xolvik"),
-                    QString::fromLatin1(verdict), QMessageBox::Ok, this);
+}
+
+namespace {
+
+// "[R,C]=D", 1-based, as the caption shows a cell.
+QString cellText(int cell, int digit) {
+    return QStringLiteral("[%1,%2]=%3").arg(cell / 9 + 1).arg(cell % 9 + 1).arg(digit);
+}
+
+}  // namespace
+
+void CXolvikDlg::checkPuzzle() {
+    Puzzle typed = typedPuzzle();
+    Mistakes m = findMistakes(m_givens.givensOf(typed), m_givens.userOf(typed), m_givens.order());
+    QString text;
+    std::vector<int> marks;
+    if (m.solutions == 0) {
+        QStringList found;
+        for (const GivenRemoval& r : m.removals) {
+            marks.push_back(r.first.cell);
+            QString one = cellText(r.first.cell, r.first.digit);
+            if (r.second.cell >= 0) {
+                marks.push_back(r.second.cell);
+                one = tr("%1 と %2").arg(one, cellText(r.second.cell, r.second.digit));
+            }
+            found << one;
+        }
+        // A long list would outgrow the screen: the marks show them all.
+        const int shown = 9;
+        if (found.size() > shown) {
+            int more = static_cast<int>(found.size()) - shown;
+            found = found.mid(0, shown);
+            found << tr("ほか %n 件", nullptr, more);
+        }
+        if (m.removals.empty()) {
+            text = tr("解がありません。問題の数字を一つ消しても、二つ消しても解はありません。");
+        } else if (m.removals.front().second.cell < 0) {
+            text = tr("解がありません。問題の数字のうち次のどれか一つを消すと解があります:\n%1")
+                       .arg(found.join(QLatin1Char('\n')));
+        } else {
+            text = tr("解がありません。問題の数字のうち次のどれか一組を消すと解があります:\n%1")
+                       .arg(found.join(QLatin1Char('\n')));
+        }
+        if (m.budgetSpent) {
+            text += QLatin1Char('\n') + tr("(組は一部だけ調べました)");
+        }
+    } else if (m.solutions == 2) {
+        marks = m.differ;
+        text =
+            tr("解が複数あります。二つの解は印の %n マスで違います。そのどれかに問題の数字が"
+               "もう一つ要ります。",
+               nullptr, static_cast<int>(m.differ.size()));
+    } else if (!m.wrong.empty()) {
+        for (const CellDigit& w : m.wrong) {
+            marks.push_back(w.cell);
+        }
+        text =
+            tr("解は一つです。入力した数字のうち印の %n 個が解と違います。", nullptr,
+               static_cast<int>(m.wrong.size())) +
+            QLatin1Char('\n') +
+            tr("最初に入力したものは %1 です。").arg(cellText(m.firstWrong, typed[m.firstWrong]));
+    } else {
+        Puzzle shown = gridDigits(m_board);
+        int left = static_cast<int>(std::count(shown.begin(), shown.end(), 0));
+        text =
+            tr("解は一つです。入力した数字に誤りはありません。残りは %n マスです。", nullptr, left);
+    }
+    setMarks(std::move(marks));
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Xolvik"), text, QMessageBox::Ok,
+                    this);
     box.exec();
+}
+
+void CXolvikDlg::edited(int row, int col) {
+    m_givens.edited(9 * row + col);
+    setMarks({});
+}
+
+void CXolvikDlg::setMarks(std::vector<int> cells) {
+    if (cells == m_marks) {
+        return;
+    }
+    m_marks = std::move(cells);
+    update();
+}
+
+void CXolvikDlg::paintEvent(QPaintEvent* e) {
+    ClassicDialog::paintEvent(e);
+    // A marked cell is framed on the window around its field, outside the red and blue the
+    // field itself paints; the frame shows on light and dark window colours alike.
+    QPainter p(this);
+    const int width = 2;
+    for (int cell : m_marks) {
+        QRect inner = m_edit[fieldOf(cell / 9, cell % 9)]->geometry();
+        QRegion ring = QRegion(inner.adjusted(-width, -width, width, width)).subtracted(inner);
+        for (const QRect& r : ring) {
+            p.fillRect(r, m_clrMark);
+        }
+    }
 }
