@@ -206,11 +206,12 @@ void BM_Trial(benchmark::State& state) {
         auto [cel, n] = tries[next];
         next = next + 1 == tries.size() ? 0 : next + 1;
         board.saveBoard();
+        // The trial's own forms, as the pass runs them.
         PassContext& pass = board.pass();
         pass.quiet = true;
-        int t = cel->numFix(pass, n);
+        int t = cel->numFix<Forms::Tuned, true>(pass, n);
         if (t == 0) {
-            t = Grp::checkFlgAll(pass);
+            t = Grp::checkFlgAll<Forms::Tuned, true>(pass);
         }
         pass.quiet = false;
         board.loadBoard();

@@ -139,9 +139,9 @@ void Board::runPass(int row, int col, bool read) {
                             saveBoard();
                         }
                         pass.quiet = true;
-                        int t = cel.template numFix<F>(pass, n);
+                        int t = cel.template numFix<F, true>(pass, n);
                         if (t == 0) {
-                            t = Grp::checkFlgAll<F>(pass);
+                            t = Grp::checkFlgAll<F, true>(pass);
                         }
                         pass.quiet = false;
                         if (plain) {

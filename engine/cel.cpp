@@ -92,11 +92,11 @@ int Cel::readNum(PassContext& pass) {
     return -1;
 }
 
-template <Forms F>
+template <Forms F, bool Trial>
 int Cel::numFix(PassContext& pass, int n) {
     if (stat != STAT_FIX) {
         stat = STAT_CALC;
-        if (!pass.quiet) {
+        if (!Trial && !pass.quiet) {
             const char text[2] = {static_cast<char>('1' + n), '\0'};
             pass.wrote();
             edit->writeText(text);
@@ -112,17 +112,20 @@ int Cel::numFix(PassContext& pass, int n) {
         flg[i] = i == n;
     }
     for (int j = 0; j < 3; ++j) {
-        if (grp[j] && (F == Forms::Plain ? grp[j]->delNumPlain(pass, this, n)
-                                         : grp[j]->delNum(pass, this, n)) != 0) {
+        if (grp[j] && (F == Forms::Plain ? grp[j]->delNumPlain<Trial>(pass, this, n)
+                                         : grp[j]->delNum<Trial>(pass, this, n)) != 0) {
             return -1;
         }
     }
     return 0;
 }
 
-template int Cel::numFix<Forms::Tuned>(PassContext&, int);
-template int Cel::numFix<Forms::Plain>(PassContext&, int);
+template int Cel::numFix<Forms::Tuned, false>(PassContext&, int);
+template int Cel::numFix<Forms::Plain, false>(PassContext&, int);
+template int Cel::numFix<Forms::Tuned, true>(PassContext&, int);
+template int Cel::numFix<Forms::Plain, true>(PassContext&, int);
 
+template <bool Trial>
 int Cel::clrFlg(PassContext& pass, int n) {
     if (!flg[n]) {
         return 0;
@@ -146,14 +149,16 @@ int Cel::clrFlg(PassContext& pass, int n) {
         return -1;
     }
     if (count == 1) {
-        if (pass.level == 0) {
-            return 0;  // the lowest help level fills in nothing
-        }
-        if (!pass.quiet && pass.reasons) {
-            pass.reasons->placed[index()] = Reasons::kSingle;
+        if (!Trial) {  // no trial runs at the lowest level
+            if (pass.level == 0) {
+                return 0;  // the lowest help level fills in nothing
+            }
+            if (!pass.quiet && pass.reasons) {
+                pass.reasons->placed[index()] = Reasons::kSingle;
+            }
         }
         // The one flag left is also the highest.
-        return numFix(pass, ninth ? 8 : std::countr_zero(word) / 8);
+        return numFix<Forms::Tuned, Trial>(pass, ninth ? 8 : std::countr_zero(word) / 8);
     }
     for (int j = 0; j < grpCnt; ++j) {
         Grp* g = grp[j];
@@ -164,3 +169,6 @@ int Cel::clrFlg(PassContext& pass, int n) {
     }
     return 0;
 }
+
+template int Cel::clrFlg<false>(PassContext&, int);
+template int Cel::clrFlg<true>(PassContext&, int);

@@ -42,12 +42,16 @@ public:
     void setGrp(PassContext& pass, Grp* g);
     void clear(PassContext& pass);
     int readNum(PassContext& pass);
-    // numFix (fix a digit): the tuned routines below it, or their plain forms.
-    template <Forms F = Forms::Tuned>
+    // numFix (fix a digit): the tuned routines below it, or their plain forms. `Trial` builds
+    // the forms a trial of the change pass runs: they write no digit into a field and record
+    // no reason, whatever the pass context says.
+    template <Forms F = Forms::Tuned, bool Trial = false>
     int numFix(PassContext& pass, int n);
+    template <bool Trial = false>
     int clrFlg(PassContext& pass, int n);  // clear a candidate flag
-    int clrFlgPlain(PassContext& pass,
-                    int n);  // clrFlg a flag at a time: what the tuned form must do
+    // clrFlg a flag at a time: what the tuned form must do.
+    template <bool Trial = false>
+    int clrFlgPlain(PassContext& pass, int n);
 };
 
 class Grp {
@@ -65,14 +69,18 @@ public:
     void clear(PassContext& pass);
     void setCel(PassContext& pass, const char* name, Cel* c1, Cel* c2, Cel* c3, Cel* c4, Cel* c5,
                 Cel* c6, Cel* c7, Cel* c8, Cel* c9);
+    template <bool Trial = false>
     int delNum(PassContext& pass, Cel* from, int n);  // remove digit n from the other members
-    int LastOne(PassContext& pass);                   // fix each digit left with one place
+    template <bool Trial = false>
+    int LastOne(PassContext& pass);  // fix each digit left with one place
     // Drains the pass's pending list, running LastOne (or its plain form) on each group.
-    template <Forms F = Forms::Tuned>
+    template <Forms F = Forms::Tuned, bool Trial = false>
     static int checkFlgAll(PassContext& pass);
 
     // The plain forms: each member in turn, each flag in turn.
+    template <bool Trial = false>
     int delNumPlain(PassContext& pass, Cel* from, int n);  // calls clrFlgPlain
+    template <bool Trial = false>
     int LastOnePlain(PassContext& pass);
 };
 

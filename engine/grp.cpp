@@ -1,6 +1,5 @@
 #include <bit>
 #include <cstring>
-#include <type_traits>
 
 #include "engine/engine.h"
 #include "engine/flag_bytes.h"
@@ -31,6 +30,7 @@ void Grp::setCel(PassContext& pass, const char* nm, Cel* c1, Cel* c2, Cel* c3, C
     }
 }
 
+template <bool Trial>
 int Grp::delNum(PassContext& pass, Cel* from, int n) {
     // Only the members holding the candidate, or holding n as their digit, have anything to
     // do; the others are left out without a branch each. While the loop runs a member can only
@@ -41,34 +41,33 @@ int Grp::delNum(PassContext& pass, Cel* from, int n) {
         bool placedN = (p->stat != STAT_EMPTY) & (p->num == n);
         todo |= static_cast<unsigned>((p->flg[n] | placedN) & (p != from)) << i;
     }
-    // The reasons are recorded on the live board only, never in a trial: the loop is built
-    // twice, so that a trial's has no test for them.
-    auto run = [&](auto record) {
-        for (; todo != 0; todo &= todo - 1) {
-            Cel* p = cel[std::countr_zero(todo)];
-            if (p->stat != STAT_EMPTY && p->num == n) {
-                pass.trace("cel[%d,%d] has same num\n", p->row, p->col);
-                pass.failed(Removal::Repeated, p->index(), n);
-                return -1;
-            }
-            if constexpr (decltype(record)::value) {
-                if (p->stat == STAT_EMPTY && p->flg[n]) {
-                    Removal& r = pass.reasons->removed[p->index()][n];
-                    if (r.kind == Removal::None) {
-                        r.kind = Removal::Seen;
-                        r.cell = static_cast<unsigned char>(from->index());
-                    }
-                }
-            }
-            if (p->clrFlg(pass, n) != 0) {
-                return -1;
+    // The reasons are recorded on the live board only, never in a trial.
+    Reasons* reasons = Trial || pass.quiet ? nullptr : pass.reasons;
+    for (; todo != 0; todo &= todo - 1) {
+        Cel* p = cel[std::countr_zero(todo)];
+        if (p->stat != STAT_EMPTY && p->num == n) {
+            pass.trace("cel[%d,%d] has same num\n", p->row, p->col);
+            pass.failed(Removal::Repeated, p->index(), n);
+            return -1;
+        }
+        if (!Trial && reasons && p->stat == STAT_EMPTY && p->flg[n]) {
+            Removal& r = reasons->removed[p->index()][n];
+            if (r.kind == Removal::None) {
+                r.kind = Removal::Seen;
+                r.cell = static_cast<unsigned char>(from->index());
             }
         }
-        return 0;
-    };
-    return pass.quiet || !pass.reasons ? run(std::false_type{}) : run(std::true_type{});
+        if (p->clrFlg<Trial>(pass, n) != 0) {
+            return -1;
+        }
+    }
+    return 0;
 }
 
+template int Grp::delNum<false>(PassContext&, Cel*, int);
+template int Grp::delNum<true>(PassContext&, Cel*, int);
+
+template <bool Trial>
 int Grp::LastOne(PassContext& pass) {
     // The nine digits are counted at once, a byte each. `held` marks the digits held by a
     // member that is not empty: a digit with one place held there already stands in the group.
@@ -111,10 +110,10 @@ int Grp::LastOne(PassContext& pass) {
         if (cnt[j] == 1 && lastCel[j]->stat == STAT_EMPTY) {
             Cel* c = lastCel[j];
             pass.trace("Grp%s::LastOne[%d]->cel[%d,%d]\n", name, j + 1, c->row, c->col);
-            if (!pass.quiet && pass.reasons) {
+            if (!Trial && !pass.quiet && pass.reasons) {
                 pass.reasons->placed[c->index()] = static_cast<unsigned char>(index());
             }
-            if (c->numFix(pass, j) != 0) {
+            if (c->numFix<Forms::Tuned, Trial>(pass, j) != 0) {
                 // Kept only when the fix met nothing else first: its digit was gone.
                 pass.failed(Removal::NoPlace, index(), j);
                 return -1;
@@ -124,7 +123,10 @@ int Grp::LastOne(PassContext& pass) {
     return 0;
 }
 
-template <Forms F>
+template int Grp::LastOne<false>(PassContext&);
+template int Grp::LastOne<true>(PassContext&);
+
+template <Forms F, bool Trial>
 int Grp::checkFlgAll(PassContext& pass) {
     while (pass.listTop) {
         Grp* g = pass.listTop;
@@ -134,12 +136,14 @@ int Grp::checkFlgAll(PassContext& pass) {
             pass.trace("Grp::checkFlgAll list error Grp%s\n", g->name);
             pass.fatal(nullptr);
         }
-        if ((F == Forms::Plain ? g->LastOnePlain(pass) : g->LastOne(pass)) != 0) {
+        if ((F == Forms::Plain ? g->LastOnePlain<Trial>(pass) : g->LastOne<Trial>(pass)) != 0) {
             return -1;
         }
     }
     return 0;
 }
 
-template int Grp::checkFlgAll<Forms::Tuned>(PassContext&);
-template int Grp::checkFlgAll<Forms::Plain>(PassContext&);
+template int Grp::checkFlgAll<Forms::Tuned, false>(PassContext&);
+template int Grp::checkFlgAll<Forms::Plain, false>(PassContext&);
+template int Grp::checkFlgAll<Forms::Tuned, true>(PassContext&);
+template int Grp::checkFlgAll<Forms::Plain, true>(PassContext&);

@@ -4,6 +4,7 @@
 // them (Forms::Plain) and check that both boards always do the same.
 #include "engine/engine.h"
 
+template <bool Trial>
 int Cel::clrFlgPlain(PassContext& pass, int n) {
     if (!flg[n]) {
         return 0;
@@ -25,13 +26,15 @@ int Cel::clrFlgPlain(PassContext& pass, int n) {
         return -1;
     }
     if (count == 1) {
-        if (pass.level == 0) {
-            return 0;
+        if (!Trial) {
+            if (pass.level == 0) {
+                return 0;
+            }
+            if (!pass.quiet && pass.reasons) {
+                pass.reasons->placed[index()] = Reasons::kSingle;
+            }
         }
-        if (!pass.quiet && pass.reasons) {
-            pass.reasons->placed[index()] = Reasons::kSingle;
-        }
-        return numFix<Forms::Plain>(pass, last);
+        return numFix<Forms::Plain, Trial>(pass, last);
     }
     for (int j = 0; j < grpCnt; ++j) {
         Grp* g = grp[j];
@@ -43,8 +46,9 @@ int Cel::clrFlgPlain(PassContext& pass, int n) {
     return 0;
 }
 
+template <bool Trial>
 int Grp::delNumPlain(PassContext& pass, Cel* from, int n) {
-    Reasons* reasons = pass.quiet ? nullptr : pass.reasons;
+    Reasons* reasons = Trial || pass.quiet ? nullptr : pass.reasons;
     for (Cel* p : cel) {
         if (p == from) {
             continue;
@@ -61,13 +65,14 @@ int Grp::delNumPlain(PassContext& pass, Cel* from, int n) {
                 r.cell = static_cast<unsigned char>(from->index());
             }
         }
-        if (p->clrFlgPlain(pass, n) != 0) {
+        if (p->clrFlgPlain<Trial>(pass, n) != 0) {
             return -1;
         }
     }
     return 0;
 }
 
+template <bool Trial>
 int Grp::LastOnePlain(PassContext& pass) {
     for (int j = 0; j < 9; ++j) {
         cnt[j] = 0;
@@ -91,10 +96,10 @@ int Grp::LastOnePlain(PassContext& pass) {
         if (cnt[j] == 1 && lastCel[j]->stat == STAT_EMPTY) {
             Cel* c = lastCel[j];
             pass.trace("Grp%s::LastOne[%d]->cel[%d,%d]\n", name, j + 1, c->row, c->col);
-            if (!pass.quiet && pass.reasons) {
+            if (!Trial && !pass.quiet && pass.reasons) {
                 pass.reasons->placed[c->index()] = static_cast<unsigned char>(index());
             }
-            if (c->numFix<Forms::Plain>(pass, j) != 0) {
+            if (c->numFix<Forms::Plain, Trial>(pass, j) != 0) {
                 // Kept only when the fix met nothing else first: its digit was gone.
                 pass.failed(Removal::NoPlace, index(), j);
                 return -1;
@@ -103,3 +108,10 @@ int Grp::LastOnePlain(PassContext& pass) {
     }
     return 0;
 }
+
+template int Cel::clrFlgPlain<false>(PassContext&, int);
+template int Cel::clrFlgPlain<true>(PassContext&, int);
+template int Grp::delNumPlain<false>(PassContext&, Cel*, int);
+template int Grp::delNumPlain<true>(PassContext&, Cel*, int);
+template int Grp::LastOnePlain<false>(PassContext&);
+template int Grp::LastOnePlain<true>(PassContext&);

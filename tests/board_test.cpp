@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +59,55 @@ TEST(BoardTest, LoadBoardRestoresTheSavedBoardAndEmptiesThePendingList) {
     EXPECT_EQ(after.str(), before.str());
     EXPECT_EQ(b.pass().listTop, nullptr);
     EXPECT_EQ(std::memcmp(b.m_cel, b.m_celBak, sizeof b.m_cel), 0);
+}
+
+// The outcome of a pass, as the window gets it: the caption, the beep and the selection,
+// and the cells whose state or digit changed.
+TEST(BoardTest, OutcomeSaysWhatThePassDid) {
+    struct Ignoring : FieldSink {
+        void fieldChanged(int) override {}
+        void fieldFocused(int) override {}
+    } sink;
+    MemoryDesk desk(nullptr);
+    Board board(desk);
+    std::unique_ptr<MemoryField> fields[81];
+    Field* wired[81];
+    for (int k = 0; k < 81; ++k) {
+        fields[k] = std::make_unique<MemoryField>(desk, "", &sink, k);
+        wired[k] = fields[k].get();
+    }
+    board.initBoard(wired);
+    auto type = [&](int row, int col, const char* text) {
+        fields[fieldOf(row, col)]->type(text);
+        return board.chgCel(row, col);
+    };
+    for (int c = 0; c < 7; ++c) {
+        type(0, c, std::string(1, static_cast<char>('1' + c)).c_str());
+    }
+    Outcome o = type(0, 7, "8");  // fills in the 9 beside it
+    EXPECT_STREQ(o.caption(), "Xolvik [1,8]=<8>");
+    EXPECT_EQ(o.changed.count(), 2u);
+    EXPECT_TRUE(o.changed[7]);
+    EXPECT_TRUE(o.changed[8]);
+    platform::Beep beep;
+    int row = -1;
+    int col = -1;
+    EXPECT_FALSE(o.beep(beep));
+    EXPECT_FALSE(o.selected(row, col));
+
+    o = type(1, 0, "1");  // repeats the 1 of its box: red, selected, a beep, no caption
+    EXPECT_EQ(o.caption(), nullptr);
+    ASSERT_TRUE(o.beep(beep));
+    EXPECT_EQ(beep, platform::Beep::Default);
+    ASSERT_TRUE(o.selected(row, col));
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(col, 0);
+    EXPECT_TRUE(o.changed[9]);
+    // The same text read again over the red cell rebuilds: the earlier 1 is the one marked.
+    o = board.calcCel(1, 0);
+    ASSERT_TRUE(o.selected(row, col));
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(col, 0);
 }
 
 // A digit typed into a cell that had lost it as a candidate is accepted: the cell's read
