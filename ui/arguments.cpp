@@ -79,10 +79,14 @@ std::string quoted(std::string_view s) {
     return s.size() > 60 ? out + "..." : out;
 }
 
-StartRequest error(std::string why) {
+// The parts of a message, one after the other. Appending, where `"text" + string` would
+// insert at the front: GCC 12 then warns of an overlapping copy that cannot happen (-Wrestrict,
+// its bug 105651) at -O3 and with Debian's hardening flags.
+template <typename... Parts>
+StartRequest error(const Parts&... parts) {
     StartRequest r;
     r.kind = StartRequest::Error;
-    r.text = std::move(why);
+    (r.text.append(std::string_view(parts)), ...);
     return r;
 }
 
@@ -95,7 +99,7 @@ StartRequest readArguments(int argc, char** argv, const char* program) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             request.kind = StartRequest::Help;
-            request.text = std::string("Usage: ") + program +
+            request.text = std::string("Usage: ").append(program) +
                            " [OPTION]... [PUZZLE | FILE]\n"
                            "Works out the candidates of a 9x9 number-placement puzzle as you "
                            "type its givens.\n\n"
@@ -115,13 +119,13 @@ StartRequest readArguments(int argc, char** argv, const char* program) {
         if (arg.size() > 1 && arg[0] == '-') {
             int length = qtOptionLength(argc, argv, i);
             if (length == 0) {
-                return error("unknown option '" + quoted(arg) + "' (see --help)");
+                return error("unknown option '", quoted(arg), "' (see --help)");
             }
             i += length - 1;
             continue;
         }
         if (named) {
-            return error("one puzzle at a time: '" + quoted(arg) + "' is one too many");
+            return error("one puzzle at a time: '", quoted(arg), "' is one too many");
         }
         named = true;
         if ((request.puzzle = readPuzzle(arg))) {
@@ -129,20 +133,20 @@ StartRequest readArguments(int argc, char** argv, const char* program) {
         }
         std::error_code ec;
         if (std::filesystem::is_directory(arg, ec)) {
-            return error("'" + quoted(arg) + "' is a directory, not a puzzle");
+            return error("'", quoted(arg), "' is a directory, not a puzzle");
         }
         std::ifstream file{std::string(arg), std::ios::binary};
         if (!file) {
-            return error("'" + quoted(arg) + "' is neither a puzzle nor a file that can be read (" +
-                         std::strerror(errno) + ")");
+            return error("'", quoted(arg), "' is neither a puzzle nor a file that can be read (",
+                         std::strerror(errno), ")");
         }
         std::ostringstream text;
         text << file.rdbuf();
         if (file.bad()) {
-            return error("cannot read '" + quoted(arg) + "'");
+            return error("cannot read '", quoted(arg), "'");
         }
         if (!(request.puzzle = firstPuzzle(text.str()))) {
-            return error("'" + quoted(arg) + "' holds no puzzle");
+            return error("'", quoted(arg), "' holds no puzzle");
         }
     }
     return request;
