@@ -112,7 +112,7 @@ void PuzzleWindowTest::pasteEntersThePuzzle() {
     m_fx.click({5, 5});
     WindowFixture::keys(key);
     QCOMPARE(m_fx.caption().toStdString(), replayCaption);
-    std::string board = boardOf(m_fx.window()->m_board);
+    std::string board = boardOf(m_fx.window()->board());
     QVERIFY2(board == replayBoard, (board + "\n" + replayBoard).c_str());
 }
 
@@ -132,7 +132,7 @@ void PuzzleWindowTest::copyGivesOneLine() {
     WindowFixture::keys(QStringLiteral("C-S-C"));
     QString typed =
         QStringLiteral("12345678.") + QStringLiteral(".......8.") + QString(63, QLatin1Char('.'));
-    QCOMPARE(QGuiApplication::clipboard()->text(), typed);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), typed);
     choose(QStringLiteral("盤面のコピー"));
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString(typed).replace(8, 1, "9"));
     // The line reads back as the same puzzle.
@@ -146,15 +146,15 @@ void PuzzleWindowTest::checkCountsSolutions_data() {
 
     QTest::newRow("empty grid") << ""
                                 << ""
-                                << "more than one solution";
+                                << "解が複数あります";
     QTest::newRow("a single given") << ""
                                     << "5"
-                                    << "more than one solution";
+                                    << "解が複数あります";
     QTest::newRow("hard puzzle") << kTop95First << ""
-                                 << "exactly one solution";
+                                 << "解はちょうど 1 つです";
     QTest::newRow("two 5s in a row") << ""
                                      << "5 Right 5"
-                                     << "no solution";
+                                     << "解がありません";
 }
 
 void PuzzleWindowTest::checkCountsSolutions() {
@@ -224,7 +224,7 @@ void PuzzleWindowTest::entriesInTheMenus() {
         QStringList sub;
         whenOpened(m_fx.window(), [&](QWidget* popup) {
             for (QAction* a : popup->actions()) {
-                entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                entries << menuEntry(a);
                 if (a->menu()) {
                     for (QAction* s : a->menu()->actions()) {
                         sub << s->text();

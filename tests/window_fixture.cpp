@@ -110,6 +110,14 @@ void whenOpened(QWidget* except, std::function<void(QWidget*)> f) {
     timer->start(10);
 }
 
+QString menuEntry(const QAction* action) {
+    if (action->isSeparator()) {
+        return QStringLiteral("-");
+    }
+    QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
+    return shortcut.isEmpty() ? action->text() : action->text() + '\t' + shortcut;
+}
+
 bool fieldsByPlace(QWidget* window, QLineEdit* (&fields)[9][9]) {
     QList<QLineEdit*> all = window->findChildren<QLineEdit*>();
     if (all.size() != 81) {

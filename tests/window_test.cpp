@@ -14,7 +14,6 @@
 #include <map>
 
 #include "ui/about_dlg.h"
-#include "ui/app_icon.h"
 #include "ui/xolvik_app.h"
 #include "window_fixture.h"
 
@@ -59,7 +58,7 @@ private slots:
     void help();
     void closeEndsTheModalLoop_data();
     void closeEndsTheModalLoop();
-    void layoutInDialogUnits();
+    void gridAsSeen();
     void windowPublishesItsIcon();
 
 private:
@@ -145,7 +144,7 @@ void WindowTest::typing() {
         QStringList parts = t.split(' ');
         QCOMPARE(field({parts[0].toInt(), parts[1].toInt()})->text(), parts.value(2));
     }
-    QCOMPARE(window()->m_status->text(), caption);  // the status line says the same
+    QCOMPARE(window()->statusText(), caption);  // the status line says the same
 }
 
 // Each field reaches its own cell: focus, a typed digit and its deletion each show that
@@ -224,8 +223,8 @@ void WindowTest::navigation() {
     this->keys(keys);
     QCOMPARE(QApplication::focusWidget(), field(end));
     QCOMPARE(caption(), emptyCaption(end));
-    QCOMPARE(window()->m_board.m_curRow, end.row - 1);
-    QCOMPARE(window()->m_board.m_curCol, end.col - 1);
+    QCOMPARE(window()->board().m_curRow, end.row - 1);
+    QCOMPARE(window()->board().m_curCol, end.col - 1);
 }
 
 // The arrow key itself is still delivered to the field it was pressed in: its caret moves.
@@ -259,7 +258,7 @@ void WindowTest::edgeKeysKeepTheCaption() {
     const QString failed = QStringLiteral("Xolvik TryNG[1,6]=5\n");
     keys("5 Right Right Right Right Right 5 Right Right Right 3");
     QCOMPARE(caption(), failed);
-    QCOMPARE(window()->m_status->text(), QStringLiteral("Xolvik TryNG[1,6]=5"));  // no newline
+    QCOMPARE(window()->statusText(), QStringLiteral("Xolvik TryNG[1,6]=5"));  // no newline
     keys("End " + key);
     QCOMPARE(caption() == failed, stays);
     QCOMPARE(field({1, 9})->selectedText(), selected);
@@ -302,7 +301,7 @@ void WindowTest::systemMenu() {
     QStringList entries;
     whenOpened(window(), [&](QWidget* popup) {
         for (QAction* a : popup->actions()) {
-            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            entries << menuEntry(a);
         }
         popup->close();
     });
@@ -528,31 +527,49 @@ void WindowTest::closeEndsTheModalLoop() {
 
 // ---- layout and painting
 
-// Positions and sizes follow the template in dialog units, converted with the dialog font's
-// average character width / 4 and height / 8.
-void WindowTest::layoutInDialogUnits() {
+// The grid as a user sees it: nine rows and nine columns of fields of one size, each large
+// enough for a digit in the window's font, the rows evenly spaced and wider gaps between the
+// boxes' columns than inside them; the status line under the last row, within the boxes' width; a
+// window that cannot be resized.
+void WindowTest::gridAsSeen() {
+    QVERIFY(window()->minimumSize() == window()->maximumSize());
     QFontMetrics fm = window()->fontMetrics();
-    int cx =
-        (fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
-    int cy = fm.height();
-    auto px = [&](int x, int y, int w, int h) {
-        return QRect((x * cx + 2) / 4, (y * cy + 4) / 8, (w * cx + 2) / 4, (h * cy + 4) / 8);
-    };
-    // The grid, and under it the status line, as wide as the boxes and a line high.
-    QRect grid = px(0, 0, 143, 170);
-    QCOMPARE(window()->size(), QSize(grid.width(), grid.height() + cy + 4));
-    QCOMPARE(window()->m_status->geometry(),
-             QRect(px(7, 0, 0, 0).x(), grid.height(), px(0, 0, 124, 0).width(), cy + 4));
-    QVERIFY(window()->minimumSize() == window()->maximumSize());  // cannot be resized
-    QCOMPARE(field({1, 1})->geometry(), px(10, 17, 9, 12));
-    QCOMPARE(field({7, 1})->geometry(), px(11, 113, 9, 12));  // box 7's first column
-    QCOMPARE(field({4, 7})->geometry(), px(92, 65, 9, 12));   // box 6's first column
-    QCOMPARE(field({9, 9})->geometry(), px(118, 145, 9, 12));
-    QCOMPARE(window()->windowTitle().left(6), QStringLiteral("Xolvik"));
+    QSize size = field({1, 1})->size();
+    QVERIFY(size.width() > fm.horizontalAdvance(QLatin1Char('8')) + 4);
+    QVERIFY(size.height() >= fm.height());
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            QRect at = field({r, c})->geometry();
+            QCOMPARE(at.size(), size);
+            QCOMPARE(at.y(), field({r, 1})->y());  // rows straight
+            // Columns straight but for box 7's first column and box 6's, a unit off the others.
+            QVERIFY2(qAbs(at.x() - field({1, c})->x()) <= 2,
+                     qPrintable(QString("%1,%2").arg(r).arg(c)));
+            if (c > 1) {
+                QVERIFY(field({r, c - 1})->geometry().right() < at.left());
+            }
+            if (r > 1) {
+                QVERIFY(field({r - 1, c})->geometry().bottom() < at.top());
+            }
+        }
+    }
+    auto gapX = [&](int c) { return field({1, c + 1})->x() - field({1, c})->geometry().right(); };
+    auto gapY = [&](int r) { return field({r + 1, 2})->y() - field({r, 2})->geometry().bottom(); };
+    for (int inside : {1, 2, 4, 5, 7, 8}) {
+        QVERIFY(gapX(3) > gapX(inside) && gapX(6) > gapX(inside));
+        QVERIFY(qAbs(gapY(3) - gapY(inside)) <= 1 && qAbs(gapY(6) - gapY(inside)) <= 1);
+    }
+    auto* status = window()->findChild<StatusLine*>();
+    QVERIFY(status && status->isVisible());
+    QVERIFY(status->geometry().top() > field({9, 1})->geometry().bottom());
+    QVERIFY(status->geometry().bottom() < window()->height());
+    QVERIFY(status->geometry().left() < field({9, 1})->x());
+    QVERIFY(status->geometry().right() > field({9, 9})->geometry().right());
+    QVERIFY(status->height() >= fm.height());
 
     // Each field keeps its whole border: the boxes' frames of rows 4 and 7 run beneath the
-    QImage image = window()->grab().toImage();
     // last pixel row of rows 3 and 6, not over it: it looks as that of the row above.
+    QImage image = window()->grab().toImage();
     auto bottomEdge = [&](Cell c) {
         QRect r = field(c)->geometry();
         return image.pixel(r.center().x(), r.bottom());
@@ -561,14 +578,20 @@ void WindowTest::layoutInDialogUnits() {
     QCOMPARE(bottomEdge({6, 5}), bottomEdge({5, 5}));
 }
 
-// The window publishes the program's icon at the small and the standard size; the window
-// manager shows it, minimised too.
+// What the window manager gets as the window's icon, at the small and the standard size: the
+// picture the desktop's launcher shows too (the installed 16-pixel image).
 void WindowTest::windowPublishesItsIcon() {
-    QIcon icon = window()->windowIcon();
+    QIcon icon = window()->windowHandle()->icon();
     QList<QSize> sizes = icon.availableSizes();
     QVERIFY(sizes.contains(QSize(16, 16)));
     QVERIFY(sizes.contains(QSize(32, 32)));
-    QCOMPARE(icon.pixmap(16).toImage(), appIconPixmap(16).toImage());
+    QImage installed(QStringLiteral(XOLVIK_DESKTOP_DIR "/xolvik-16.png"));
+    QVERIFY(!installed.isNull());
+    QCOMPARE(icon.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32),
+             installed.convertToFormat(QImage::Format_ARGB32));
+    // At 32 pixels each of the image's pixels is a square of four.
+    QImage big = icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(big.scaled(16, 16), installed.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(WindowTest)

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class StatusLine : public QWidget {
+    Q_OBJECT
+
 public:
     explicit StatusLine(QWidget* parent) : QWidget(parent) {}
 

@@ -81,8 +81,7 @@ bool CXolvikApp::InitInstance(const std::optional<Puzzle>& puzzle) {
 void CXolvikApp::OnHelp(QWidget* owner, int context) {
     const QString name = QStringLiteral("Xolvik");
     QMessageBox box(QMessageBox::Information, name,
-                    QStringLiteral("%1 にはヘルプ ファイルがありません。\n"
-                                   "There is no help file for %1 (help context 0x%2).")
+                    tr("%1 にはヘルプ ファイルがありません (ヘルプ コンテキスト 0x%2)。")
                         .arg(name)
                         .arg(context, 5, 16, QLatin1Char('0')),
                     QMessageBox::Ok, owner);

@@ -11,6 +11,8 @@
 #include "platform/qt_backend.h"
 
 class CXolvikApp : public QApplication {
+    Q_OBJECT
+
 public:
     // Qt takes its own options (-platform, -style...) out of argc and argv. The controls keep
     // the classic, unthemed look unless `styleChosen`.

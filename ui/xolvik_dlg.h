@@ -1,11 +1,12 @@
 // The main window: the 9 x 9 grid of entry fields in nine framed boxes, bound to the board's
 // cells. Each field's change runs the change pass and each focus shows the cell's caption;
 // calculated cells paint blue and cells in error red; the arrow keys move the current cell;
-// Enter and Escape never close the window; the window menu offers the About box.
+// Enter and Escape never close the window; the window menu and the fields' context menus
+// offer the puzzle commands and the About box.
 #pragma once
 
 #include <QColor>
-#include <QIcon>
+#include <array>
 
 #include "board/board.h"
 #include "board/generate.h"
@@ -13,28 +14,11 @@
 #include "ui/classic_dialog.h"
 #include "ui/status_line.h"
 
-// The window menu's commands: the About entry, and the puzzle entries.
-constexpr int IDM_ABOUTBOX = 0x0010;
-constexpr int IDM_PASTEPUZZLE = 0x0020;
-constexpr int IDM_COPYPUZZLE = 0x0030;
-constexpr int IDM_COPYGRID = 0x0040;
-constexpr int IDM_NEWSIMPLE = 0x0050;  // then easy, intermediate, expert, 0x10 apart
-constexpr int IDM_CHECKPUZZLE = 0x0090;
-
 class CXolvikDlg : public ClassicDialog {
+    Q_OBJECT
+
 public:
     explicit CXolvikDlg(QWidget* parent = nullptr);
-
-    Board m_board;
-    QIcon m_hIcon;
-    QColor m_clrErr;                // cells in error
-    QColor m_clrCalc;               // calculated cells
-    platform::QtField* m_edit[81];  // numbered box by box (fieldOf), owned by the window
-    StatusLine* m_status;           // under the grid, owned by the window
-
-    // The colour of `field`'s cell: red in error, blue calculated, otherwise invalid (the
-    // system's colour).
-    QColor OnCtlColor(const platform::QtField& field) const;
 
     // Empties the grid, then types the givens in reading order, each a user's edit of its
     // field through the change pass.
@@ -50,15 +34,28 @@ public:
     // Counts the solutions of the typed digits and says how many in a message box.
     void checkPuzzle();
 
-protected:
-    bool OnInitDialog() override;
-    bool PreTranslateMessage(QKeyEvent* e) override;
-    void OnSysCommand(int command) override;
+    // For tests: the board as the window holds it, and the text of the status line.
+    const Board& board() const { return m_board; }
+    QString statusText() const { return m_status->text(); }
 
 private:
+    // The window's commands, each added to the window menu (and so to the fields' context
+    // menus) in the order the menu shows them.
+    void createCommands();
+    // Gives each field the colour of its cell's state where that changed since the last call:
+    // red in error, blue calculated, the system's colour otherwise.
+    void showCellStates();
     // The digits the user typed: each field holding one digit whose cell is not calculated
     // (typed, or typed and found in conflict).
     Puzzle typedPuzzle() const;
 
-    bool m_generating = false;  // a new puzzle is being made
+    Board m_board;
+    QColor m_clrErr;                    // cells in error
+    QColor m_clrCalc;                   // calculated cells
+    platform::QtField* m_edit[81];      // numbered box by box (fieldOf), owned by the window
+    std::array<int, 81> m_shownStat{};  // the state each field was last coloured for, by cell
+    int m_passDepth = 0;                // change notifications being handled (the pass's own
+                                        // writes nest)
+    StatusLine* m_status;               // under the grid, owned by the window
+    bool m_generating = false;          // a new puzzle is being made
 };

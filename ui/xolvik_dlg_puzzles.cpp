@@ -89,19 +89,19 @@ void CXolvikDlg::newPuzzle(Difficulty difficulty) {
 }
 
 void CXolvikDlg::checkPuzzle() {
-    const char* verdict;
+    QString verdict;
     switch (countSolutions(typedPuzzle())) {
         case 0:
-            verdict = "no solution";
+            verdict = tr("解がありません");
             break;
         case 1:
-            verdict = "exactly one solution";
+            verdict = tr("解はちょうど 1 つです");
             break;
         default:
-            verdict = "more than one solution";
+            verdict = tr("解が複数あります");
             break;
     }
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Xolvik"),
-                    QString::fromLatin1(verdict), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Xolvik"), verdict, QMessageBox::Ok,
+                    this);
     box.exec();
 }
