@@ -211,7 +211,7 @@ void PuzzleWindowTest::newPuzzleHasOneSolution() {
 // The window menu and a field's context menu hold the puzzle entries, their access keys and
 // the shortcuts shown, before the About entry.
 void PuzzleWindowTest::entriesInTheMenus() {
-    const QStringList expected{QStringLiteral("問題の貼り付け(&P)\tCtrl+V"),
+    const QStringList expected{QStringLiteral("問題の貼り付け(&Z)\tCtrl+V"),
                                QStringLiteral("問題のコピー(&O)\tCtrl+Shift+C"),
                                QStringLiteral("盤面のコピー(&G)"),
                                QStringLiteral("新しい問題(&N)"),

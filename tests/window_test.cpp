@@ -12,12 +12,43 @@
 #include <QtTest>
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "ui/about_dlg.h"
 #include "ui/xolvik_app.h"
 #include "window_fixture.h"
 
 namespace {
+
+// Takes out every translation installed, the program's and Qt's.
+void removeTranslations() {
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+// The entries of the next menu that opens, as it shows them, with those of its submenus
+// (each as a list of its own).
+std::shared_ptr<QList<QStringList>> nextMenu(QWidget* window) {
+    auto menus = std::make_shared<QList<QStringList>>();
+    whenOpened(window, [menus](QWidget* popup) {
+        QStringList top;
+        for (QAction* a : popup->actions()) {
+            top << menuEntry(a);
+            if (a->menu()) {
+                QStringList sub;
+                for (QAction* s : a->menu()->actions()) {
+                    sub << menuEntry(s);
+                }
+                menus->append(sub);
+            }
+        }
+        menus->prepend(top);
+        popup->close();
+    });
+    return menus;
+}
 
 QString emptyCaption(Cell c) {
     return QStringLiteral("Xolvik [%1,%2]=123456789").arg(c.row).arg(c.col);
@@ -52,6 +83,10 @@ private slots:
     void systemMenu();
     void aboutFromAFieldsMenu();
     void fieldMenuFollowsTheLanguage();
+    void englishWhereTheDesktopIsEnglish_data();
+    void englishWhereTheDesktopIsEnglish();
+    void accessKeysDifferInEachMenu_data();
+    void accessKeysDifferInEachMenu();
     void aboutBox_data();
     void aboutBox();
     void help_data();
@@ -327,13 +362,13 @@ void WindowTest::systemMenu() {
     const QString about = QStringLiteral("バージョン情報 Xolvik(&A)...");
     if (system) {
         // Close first, About last after a separator; the puzzle entries between.
-        QCOMPARE(entries.first(), QStringLiteral("閉じる(&C)\tAlt+F4"));
+        QCOMPARE(entries.first(), QStringLiteral("閉じる(&L)\tAlt+F4"));
         QCOMPARE(entries.mid(entries.size() - 2), (QStringList{"-", about}));
         QCOMPARE(caption(), emptyCaption({1, 1}));  // the popup moved no focus
     } else {
         // The field's own entries (Undo, Cut, Copy...), then the window menu's.
         QVERIFY(entries.size() > 4);
-        int close = static_cast<int>(entries.indexOf(QStringLiteral("閉じる(&C)\tAlt+F4")));
+        int close = static_cast<int>(entries.indexOf(QStringLiteral("閉じる(&L)\tAlt+F4")));
         QVERIFY(close > 1);
         QCOMPARE(entries[close - 1], QStringLiteral("-"));
         QCOMPARE(entries.mid(entries.size() - 2), (QStringList{"-", about}));
@@ -371,12 +406,92 @@ void WindowTest::fieldMenuFollowsTheLanguage() {
     });
     keys("Menu");
     QTRY_VERIFY(!entries.isEmpty());
-    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
+    removeTranslations();
     QVERIFY2(!entries.first().contains(QStringLiteral("Undo")), qPrintable(entries.join('|')));
     QVERIFY2(entries.first().contains(QStringLiteral("元に戻す")), qPrintable(entries.join('|')));
+}
+
+void WindowTest::englishWhereTheDesktopIsEnglish_data() {
+    QTest::addColumn<QLocale>("desktop");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << true;
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << true;
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << false;
+    QTest::newRow("C") << QLocale::c() << false;
+}
+
+// The menus, the About box and the fields' names in English where the desktop's language is
+// English; elsewhere the program's own Japanese texts.
+void WindowTest::englishWhereTheDesktopIsEnglish() {
+    QFETCH(QLocale, desktop);
+    QFETCH(bool, english);
+
+    m_fx.close();
+    QCOMPARE(loadOwnTranslation(*qApp, desktop), english);
+    m_fx.open();
+    QStringList entries;
+    whenOpened(window(), [&](QWidget* popup) {
+        for (QAction* a : popup->actions()) {
+            entries << menuEntry(a);
+        }
+        popup->close();
+    });
+    keys("A-Space");
+    QTRY_VERIFY(!entries.isEmpty());
+    QString name = field({2, 3})->accessibleName();
+    CAboutDlg about(window());
+    removeTranslations();
+    if (english) {
+        QCOMPARE(entries.first(), QStringLiteral("C&lose\tAlt+F4"));
+        QCOMPARE(entries.last(), QStringLiteral("&About Xolvik..."));
+        QCOMPARE(name, QStringLiteral("Row 2, column 3"));
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Xolvik"));
+    } else {
+        QCOMPARE(entries.first(), QStringLiteral("閉じる(&L)\tAlt+F4"));
+        QCOMPARE(entries.last(), QStringLiteral("バージョン情報 Xolvik(&A)..."));
+        QCOMPARE(name, QStringLiteral("2 行 3 列"));
+        QCOMPARE(about.windowTitle(), QStringLiteral("バージョン情報 Xolvik"));
+    }
+}
+
+void WindowTest::accessKeysDifferInEachMenu_data() {
+    QTest::addColumn<QLocale>("desktop");
+    QTest::addColumn<QString>("how");
+    for (QLocale locale : {QLocale(QLocale::Japanese, QLocale::Japan),
+                           QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QString language = QLocale::languageToString(locale.language());
+        QTest::newRow(qPrintable(language + ", window menu")) << locale << "A-Space";
+        QTest::newRow(qPrintable(language + ", a field's menu")) << locale << "Menu";
+    }
+}
+
+// In each menu, the window menu and a field's (its own entries with the window's), no two
+// entries share an access key, in either language.
+void WindowTest::accessKeysDifferInEachMenu() {
+    QFETCH(QLocale, desktop);
+    QFETCH(QString, how);
+
+    m_fx.close();
+    loadOwnTranslation(*qApp, desktop);
+    loadQtTranslations(*qApp, desktop);
+    m_fx.open();
+    auto menus = nextMenu(window());
+    keys(how);
+    QTRY_VERIFY(!menus->isEmpty());
+    removeTranslations();
+    QCOMPARE(menus->size(), 2);  // the window's entries, and those of New Puzzle
+    for (const QStringList& menu : *menus) {
+        QMap<QChar, QString> keyOf;
+        for (const QString& entry : menu) {
+            qsizetype amp = entry.indexOf('&');
+            if (amp < 0 || amp + 1 >= entry.size()) {
+                continue;
+            }
+            QChar key = entry[amp + 1].toLower();
+            QVERIFY2(!keyOf.contains(key), qPrintable(keyOf[key] + " and " + entry));
+            keyOf[key] = entry;
+        }
+    }
 }
 
 void WindowTest::aboutBox_data() {
@@ -514,7 +629,7 @@ void WindowTest::closeEndsTheModalLoop() {
                 w->close();
             } else {
                 whenOpened(w, [](QWidget* popup) {
-                    QTest::keyClick(popup, 'c');  // Close's access key
+                    QTest::keyClick(popup, 'l');  // Close's access key
                 });
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
             }

@@ -126,7 +126,7 @@ ClassicDialog::ClassicDialog(const DialogLayout& layout, QWidget* owner, Qt::Win
     }
     m_windowMenu = new QMenu(this);
     m_windowMenu->addAction(makeCommand(
-        tr("閉じる(&C)"), [this] { reject(); }, QKeySequence(Qt::ALT | Qt::Key_F4)));
+        tr("閉じる(&L)"), [this] { reject(); }, QKeySequence(Qt::ALT | Qt::Key_F4)));
 }
 
 QRect ClassicDialog::toPixels(int x, int y, int cx, int cy) const {

@@ -44,8 +44,20 @@ bool loadQtTranslations(QCoreApplication& app, const QLocale& locale) {
     return QCoreApplication::installTranslator(qt);
 }
 
+bool loadOwnTranslation(QCoreApplication& app, const QLocale& locale) {
+    auto* own = new QTranslator(&app);
+    if (!own->load(locale, QStringLiteral("xolvik"), QStringLiteral("_"),
+                   QStringLiteral(":/i18n"))) {
+        delete own;
+        return false;
+    }
+    return QCoreApplication::installTranslator(own);
+}
+
 CXolvikApp::CXolvikApp(int& argc, char** argv, bool styleChosen) : QApplication(argc, argv) {
-    // The program's own texts are Japanese; Qt's follow the user's language.
+    // The program's own texts are Japanese, in English where the desktop's language is
+    // English; Qt's follow the desktop's language.
+    loadOwnTranslation(*this, QLocale());
     loadQtTranslations(*this, QLocale());
     // What the desktop knows the program by: its version, and its launcher, by which a
     // Wayland desktop matches the window to the launcher's name and icon.

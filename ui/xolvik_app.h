@@ -35,6 +35,10 @@ private:
 // `locale`, from where Qt keeps them; false when there are none for it.
 bool loadQtTranslations(QCoreApplication& app, const QLocale& locale);
 
+// Loads the program's English translation where `locale`'s languages say English (the
+// Japanese texts are the program's own and need none); false when none was loaded.
+bool loadOwnTranslation(QCoreApplication& app, const QLocale& locale);
+
 // Whether the toolkit can reach a display: a platform named on the command line or in
 // QT_QPA_PLATFORM, or an X or Wayland display in the environment.
 bool hasDisplay(int argc, char** argv);

@@ -63,7 +63,7 @@ void CXolvikDlg::createCommands() {
     QMenu* menu = windowMenu();
     menu->addSeparator();
     menu->addAction(makeCommand(
-        tr("問題の貼り付け(&P)"), [this] { pastePuzzle(); }, QKeySequence::Paste));
+        tr("問題の貼り付け(&Z)"), [this] { pastePuzzle(); }, QKeySequence::Paste));
     menu->addAction(makeCommand(
         tr("問題のコピー(&O)"), [this] { copyPuzzle(false); },
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)));

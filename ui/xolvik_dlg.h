@@ -40,7 +40,9 @@ public:
 
 private:
     // The window's commands, each added to the window menu (and so to the fields' context
-    // menus) in the order the menu shows them.
+    // menus) in the order the menu shows them. Their access keys differ from each other and
+    // from those of a field's own entries (Undo U, Redo R, Cut T, Copy C, Paste P) in both
+    // languages.
     void createCommands();
     // Gives each field the colour of its cell's state where that changed since the last call:
     // red in error, blue calculated, the system's colour otherwise.
