@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "ui/about_dlg.h"
+#include "ui/arguments.h"
 #include "ui/xolvik_app.h"
 #include "window_fixture.h"
 
@@ -94,6 +95,8 @@ private slots:
     void closeEndsTheModalLoop_data();
     void closeEndsTheModalLoop();
     void gridAsSeen();
+    void styleAskedFor_data();
+    void styleAskedFor();
     void windowPublishesItsIcon();
 
 private:
@@ -707,6 +710,61 @@ void WindowTest::windowPublishesItsIcon() {
     // At 32 pixels each of the image's pixels is a square of four.
     QImage big = icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(big.scaled(16, 16), installed.convertToFormat(QImage::Format_ARGB32));
+}
+
+// ---- start-up
+
+void WindowTest::styleAskedFor_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("environment");  // QT_STYLE_OVERRIDE
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("kept");  // false: the classic look
+
+    QTest::newRow("none") << QStringList{} << ""
+                          << "" << false;
+    QTest::newRow("-style fusion") << QStringList{"-style", "fusion"} << ""
+                                   << "fusion" << true;
+    QTest::newRow("--style=Fusion") << QStringList{"--style=Fusion"} << ""
+                                    << "Fusion" << true;
+    QTest::newRow("-style junk") << QStringList{"-style", "junk"} << ""
+                                 << "junk" << false;
+    QTest::newRow("-stylesheet x.qss") << QStringList{"-stylesheet", "x.qss"} << ""
+                                       << "" << false;
+    QTest::newRow("-stylesheet=x.qss") << QStringList{"-stylesheet=x.qss"} << ""
+                                       << "" << false;
+    QTest::newRow("after --") << QStringList{"--", "-style", "fusion"} << ""
+                              << "" << false;
+    QTest::newRow("QT_STYLE_OVERRIDE") << QStringList{} << "fusion"
+                                       << "fusion" << true;
+    QTest::newRow("QT_STYLE_OVERRIDE junk") << QStringList{} << "junk"
+                                            << "junk" << false;
+    QTest::newRow("argument before environment") << QStringList{"-style=windows"} << "fusion"
+                                                 << "windows" << true;
+}
+
+// Only -style NAME and QT_STYLE_OVERRIDE choose a style, and only one that Qt has replaces the
+// classic look.
+void WindowTest::styleAskedFor() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, environment);
+    QFETCH(QString, asked);
+    QFETCH(bool, kept);
+
+    QList<QByteArray> bytes{"xolvik"};
+    for (const QString& a : arguments) {
+        bytes << a.toLocal8Bit();
+    }
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes) {
+        argv.push_back(b.data());
+    }
+    argv.push_back(nullptr);
+    QByteArray saved = qgetenv("QT_STYLE_OVERRIDE");
+    qputenv("QT_STYLE_OVERRIDE", environment.toLocal8Bit());
+    QString got = styleAsked(static_cast<int>(bytes.size()), argv.data());
+    qputenv("QT_STYLE_OVERRIDE", saved);
+    QCOMPARE(got, asked);
+    QCOMPARE(keepsAskedStyle(got), kept);
 }
 
 QTEST_MAIN(WindowTest)

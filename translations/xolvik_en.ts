@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>Arguments</name>
+    <message>
+        <source>使い方: %1 [OPTION]... [PUZZLE | FILE]
+9×9 の数字パズルの問題を入力するそばから、各マスの候補を計算します。
+
+  PUZZLE     1 つの引数に書いた問題: 1-9 の 81 マス、空きマスは . か 0
+  FILE       問題を書いたファイル。最初の問題を入力します
+  --         これより後の引数はオプションではありません
+  --help     この説明を表示して終了します
+  --version  バージョンを表示して終了します
+
+Qt のオプション (-platform、-style、-display など) も使えます。
+</source>
+        <translation>Usage: %1 [OPTION]... [PUZZLE | FILE]
+Works out the candidates of a 9x9 number-placement puzzle as you type its givens.
+
+  PUZZLE     a puzzle in one argument: 81 cells of 1-9, with . or 0 for a blank
+  FILE       a file holding a puzzle; the first one is entered
+  --         no argument after this one is an option
+  --help     show this help and exit
+  --version  show the version and exit
+
+Qt&apos;s own options (-platform, -style, -display ...) work as usual.
+</translation>
+    </message>
+</context>
+<context>
     <name>CXolvikApp</name>
     <message>
         <source>%1 にはヘルプ ファイルがありません (ヘルプ コンテキスト 0x%2)。</source>

@@ -12,6 +12,7 @@
 namespace {
 
 const char* g_program = "xolvik";
+QString* g_display = nullptr;  // named with -display
 QtMessageHandler g_previous = nullptr;
 struct Held {
     QtMsgType type;
@@ -23,6 +24,10 @@ QList<Held>* g_held = nullptr;
 // Where the program tried to open its window: the platform asked for, or the displays set.
 QString whereShown() {
     QStringList where;
+    if (g_display && !g_display->isEmpty()) {
+        // Qt's X11 platform opens this one, whatever DISPLAY says.
+        return QStringLiteral("%1 (-display)").arg(*g_display);
+    }
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty()) {
         where << QStringLiteral("platform %1 (QT_QPA_PLATFORM)")
@@ -93,8 +98,9 @@ std::string badScaleSettings() {
     return why;
 }
 
-void watchStartup(const char* program) {
+void watchStartup(const char* program, const QString& display) {
     g_program = program;
+    g_display = new QString(display);
     g_held = new QList<Held>;
     g_previous = qInstallMessageHandler(holdBack);
 }
@@ -108,4 +114,6 @@ void startupDone() {
     }
     delete g_held;
     g_held = nullptr;
+    delete g_display;
+    g_display = nullptr;
 }

@@ -2,6 +2,7 @@
 // one line on standard error.
 #pragma once
 
+#include <QString>
 #include <string>
 
 // Empty when the environment's scale settings can give a usable window, else why not:
@@ -12,6 +13,7 @@ std::string badScaleSettings();
 // From here until startupDone() Qt's messages are held back; when the toolkit gives up (no
 // display server, no platform plugin) the program prints "PROGRAM: cannot open the window on
 // DISPLAY: CAUSE" instead of Qt's abort, and exits with status 1, without a core dump.
-void watchStartup(const char* program);
+// `display` is the one named on the command line (-display), if any.
+void watchStartup(const char* program, const QString& display = {});
 // The toolkit is up: the messages held back are passed on as they came.
 void startupDone();

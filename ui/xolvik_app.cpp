@@ -7,9 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ui/arguments.h"
 #include "ui/xolvik_dlg.h"
 
 bool hasDisplay(int argc, char** argv) {
+    if (!displayAsked(argc, argv).isEmpty()) {
+        return true;
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
             return true;
@@ -24,14 +28,8 @@ bool hasDisplay(int argc, char** argv) {
     return false;
 }
 
-bool styleChosen(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "-style", 6) == 0 || std::strncmp(argv[i], "--style", 7) == 0) {
-            return true;
-        }
-    }
-    const char* value = std::getenv("QT_STYLE_OVERRIDE");
-    return value && *value;
+bool keepsAskedStyle(const QString& styleAsked) {
+    return !styleAsked.isEmpty() && QStyleFactory::keys().contains(styleAsked, Qt::CaseInsensitive);
 }
 
 bool loadQtTranslations(QCoreApplication& app, const QLocale& locale) {
@@ -54,7 +52,8 @@ bool loadOwnTranslation(QCoreApplication& app, const QLocale& locale) {
     return QCoreApplication::installTranslator(own);
 }
 
-CXolvikApp::CXolvikApp(int& argc, char** argv, bool styleChosen) : QApplication(argc, argv) {
+CXolvikApp::CXolvikApp(int& argc, char** argv, const QString& styleAsked)
+    : QApplication(argc, argv) {
     // The program's own texts are Japanese, in English where the desktop's language is
     // English; Qt's follow the desktop's language.
     loadOwnTranslation(*this, QLocale());
@@ -63,7 +62,7 @@ CXolvikApp::CXolvikApp(int& argc, char** argv, bool styleChosen) : QApplication(
     // Wayland desktop matches the window to the launcher's name and icon.
     setApplicationVersion(QStringLiteral(XOLVIK_VERSION));
     setDesktopFileName(QStringLiteral(XOLVIK_APP_ID));
-    if (!styleChosen) {
+    if (!keepsAskedStyle(styleAsked)) {
         if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
             setStyle(classic);
         }
