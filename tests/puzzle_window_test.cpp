@@ -1,6 +1,7 @@
 // Whole puzzles in and out of the window: pasted (and the same board as the replay driver's
 // `puzzle` gives), copied as one line, made new, checked for their number of solutions, and
-// the entries that reach these in the window menu and the fields' context menus.
+// the entries that reach these in the window menu and the fields' context menus; and a puzzle
+// typed in from paper in the entry mode.
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -33,6 +34,8 @@ std::string boardOf(const Board& b) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Cell)
+
 class PuzzleWindowTest : public QObject {
     Q_OBJECT
 
@@ -50,6 +53,10 @@ private slots:
     void checkCountsSolutions();
     void newPuzzleHasOneSolution();
     void entriesInTheMenus();
+    void entryModeTypesAPuzzleIn_data();
+    void entryModeTypesAPuzzleIn();
+    void entryModeKeys_data();
+    void entryModeKeys();
 
 private:
     // Chooses the window menu's entry whose text starts with `text`, in a submenu `sub` when
@@ -216,6 +223,7 @@ void PuzzleWindowTest::entriesInTheMenus() {
                                QStringLiteral("盤面のコピー(&G)"),
                                QStringLiteral("新しい問題(&N)"),
                                QStringLiteral("解の確認(&K)..."),
+                               QStringLiteral("入力後に次へ進む(&M)\tCtrl+M"),
                                QStringLiteral("-"),
                                QStringLiteral("バージョン情報 Xolvik(&A)...")};
     QStringList difficulties{"やさしい(&S)", "簡単(&E)", "普通(&I)", "難しい(&X)"};
@@ -239,6 +247,98 @@ void PuzzleWindowTest::entriesInTheMenus() {
         QCOMPARE(entries.mid(entries.size() - expected.size()), expected);
         QCOMPARE(sub, difficulties);
     }
+}
+
+// ---- the entry mode
+
+void PuzzleWindowTest::entryModeTypesAPuzzleIn_data() {
+    QTest::addColumn<QString>("puzzle");
+    QTest::newRow("hard puzzle") << kTop95First;
+    QTest::newRow("easy puzzle, calculated digits typed over") << kEasy;
+}
+
+// With the mode on (Ctrl+M), the 81 characters of a puzzle line typed into the first field,
+// one of them first wrong and put right with Backspace, give the board the replay driver's
+// `puzzle` gives; the status line says that the mode is on, and the next window has it on too.
+void PuzzleWindowTest::entryModeTypesAPuzzleIn() {
+    QFETCH(QString, puzzle);
+
+    std::string replayBoard;
+    {
+        std::ostringstream out;
+        Replay replay(&out);
+        replay.enterPuzzle(*readPuzzle(puzzle.toStdString()));
+        replayBoard = boardOf(replay.board());
+    }
+    Grp::listTop = nullptr;  // the replay's groups are gone; the window's list was empty
+
+    QVERIFY(m_fx.window()->statusNote().isEmpty());
+    WindowFixture::keys(QStringLiteral("C-M"));
+    QTRY_VERIFY(!m_fx.window()->statusNote().isEmpty());
+    m_fx.click({1, 1});
+    QStringList keys;
+    for (int i = 0; i < 81; ++i) {
+        if (i == 20) {
+            keys << "7"
+                 << "BS";  // a wrong digit, taken back: the focus moved on, so back
+        }
+        keys << (puzzle[i] == '.' ? QStringLiteral(".") : QString(puzzle[i]));
+    }
+    WindowFixture::keys(keys.join(' '));
+    QCOMPARE(QApplication::focusWidget(), m_fx.field({9, 9}));  // stopped at the last cell
+    std::string board = boardOf(m_fx.window()->board());
+    QVERIFY2(board == replayBoard, (board + "\n" + replayBoard).c_str());
+
+    // Remembered: the next window has the mode on; Ctrl+M turns it off again.
+    m_fx.close();
+    m_fx.open();
+    QVERIFY(!m_fx.window()->statusNote().isEmpty());
+    WindowFixture::keys(QStringLiteral("C-M"));
+    QTRY_VERIFY(m_fx.window()->statusNote().isEmpty());
+}
+
+void PuzzleWindowTest::entryModeKeys_data() {
+    QTest::addColumn<QString>("keys");   // from row 1, column 1, the mode on
+    QTest::addColumn<QString>("texts");  // row 1's fields, `_` for an empty one
+    QTest::addColumn<Cell>("focus");
+
+    QTest::newRow("digits move on") << "1 2 3"
+                                    << "123______" << Cell{1, 4};
+    QTest::newRow("blanks move on") << ". 0 - Space 5"
+                                    << "____5____" << Cell{1, 6};
+    QTest::newRow("backspace in an empty field empties the one before")
+        << "1 2 BS"
+        << "1________" << Cell{1, 2};
+    QTest::newRow("backspace at the first field") << "BS"
+                                                  << "_________" << Cell{1, 1};
+    QTest::newRow("a digit replaces one there") << "1 2 Left Left 3"
+                                                << "32_______" << Cell{1, 2};
+    QTest::newRow("letters as ever") << "x"
+                                     << "x________" << Cell{1, 1};
+    QTest::newRow("end of a row goes to the next")
+        << "Right Right Right Right Right Right Right Right 9"
+        << "________9" << Cell{2, 1};
+}
+
+void PuzzleWindowTest::entryModeKeys() {
+    QFETCH(QString, keys);
+    QFETCH(QString, texts);
+    QFETCH(Cell, focus);
+
+    WindowFixture::keys(QStringLiteral("C-M"));
+    WindowFixture::keys(keys);
+    QString shown;
+    for (int c = 1; c <= 9; ++c) {
+        QString t = m_fx.field({1, c})->text();
+        shown += t.isEmpty() ? QStringLiteral("_") : t;
+    }
+    WindowFixture::keys(QStringLiteral("C-M"));  // off for the next test
+    QTRY_VERIFY(m_fx.window()->statusNote().isEmpty());
+    QCOMPARE(shown, texts);
+    QCOMPARE(QApplication::focusWidget(), m_fx.field(focus));
+    QVERIFY2(
+        m_fx.caption().startsWith(QStringLiteral("Xolvik [%1,%2]").arg(focus.row).arg(focus.col)),
+        qPrintable(m_fx.caption()));  // the caption follows the focus
 }
 
 void PuzzleWindowTest::choose(const QString& text, const QString& sub,

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
@@ -10,6 +12,9 @@
 #include <utility>
 
 void WindowFixture::initTestCase() {
+    // Settings of the tests' own, every run starting from none.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
     platform::installBackend(&backend);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
 }

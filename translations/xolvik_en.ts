@@ -93,6 +93,14 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
         <source>解が複数あります</source>
         <translation>More than one solution</translation>
     </message>
+    <message>
+        <source>入力後に次へ進む(&amp;M)</source>
+        <translation>&amp;Move On After Each Digit</translation>
+    </message>
+    <message>
+        <source>入力後に次へ</source>
+        <translation>Moving on</translation>
+    </message>
 </context>
 <context>
     <name>ClassicDialog</name>

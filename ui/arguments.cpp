@@ -149,8 +149,7 @@ StartRequest readArguments(const QStringList& arguments) {
     StartRequest request;
     QStringList named = parser.positionalArguments();
     if (named.size() > 1) {
-        return error("one puzzle at a time: '", shown(named[1].toStdString()),
-                     "' is one too many");
+        return error("one puzzle at a time: '", shown(named[1].toStdString()), "' is one too many");
     }
     if (named.isEmpty()) {
         return request;

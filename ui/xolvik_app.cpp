@@ -75,7 +75,7 @@ CXolvikApp::~CXolvikApp() {
 }
 
 bool CXolvikApp::InitInstance(const std::optional<Puzzle>& puzzle) {
-    // Settings would live under this name; nothing is ever stored.
+    // The settings (the entry mode) live under this name.
     setOrganizationName(
         QStringLiteral("アプリケーション ウィザードで生成されたローカル アプリケーション"));
     CXolvikDlg dlg;

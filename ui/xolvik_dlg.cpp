@@ -1,8 +1,17 @@
 #include "ui/xolvik_dlg.h"
 
+#include <QSettings>
+
 #include "ui/about_dlg.h"
 #include "ui/app_icon.h"
 #include "ui/grid_keys.h"
+
+namespace {
+
+// The settings key of the entry mode (true when on).
+const QString kEntryModeKey = QStringLiteral("entryMode");
+
+}  // namespace
 
 CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt::Window) {
     m_board.m_curRow = 0;
@@ -12,7 +21,7 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
     // The window has no buttons to press and never closes on Enter or Escape: the focused
     // field gets them.
     setEndedByEnterAndEscape(false);
-    auto* gridKeys = new GridKeys(
+    m_gridKeys = new GridKeys(
         m_board, [this] { return pastePuzzle(); }, this);
     for (int k = 0; k < 81; ++k) {
         platform::QtField* field = fields()[k];
@@ -31,7 +40,7 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
         // A right click anywhere in the grid, Shift+F10 and the Menu key reach the window
         // menu's entries too, which a window manager's own menu hides.
         field->setMenuExtension([this](QMenu& menu) { appendWindowMenu(menu); });
-        field->installEventFilter(gridKeys);
+        field->installEventFilter(m_gridKeys);
         // A screen reader names each field by its cell.
         field->setAccessibleName(tr("%1 行 %2 列").arg(row + 1).arg(col + 1));
     }
@@ -79,11 +88,24 @@ void CXolvikDlg::createCommands() {
         fresh->addAction(makeCommand(text, [this, level = level] { newPuzzle(level); }));
     }
     menu->addAction(makeCommand(tr("解の確認(&K)..."), [this] { checkPuzzle(); }));
+    m_entryMode = makeCommand(
+        tr("入力後に次へ進む(&M)"), [this] { entryModeChanged(); },
+        QKeySequence(Qt::CTRL | Qt::Key_M));
+    m_entryMode->setCheckable(true);
+    m_entryMode->setChecked(QSettings().value(kEntryModeKey, false).toBool());
+    menu->addAction(m_entryMode);
+    m_gridKeys->setEntryMode(m_entryMode);
+    m_status->setNote(m_entryMode->isChecked() ? tr("入力後に次へ") : QString());
     menu->addSeparator();
     menu->addAction(makeCommand(tr("バージョン情報 Xolvik(&A)..."), [this] {
         CAboutDlg about(this);
         about.exec();
     }));
+}
+
+void CXolvikDlg::entryModeChanged() {
+    QSettings().setValue(kEntryModeKey, m_entryMode->isChecked());
+    m_status->setNote(m_entryMode->isChecked() ? tr("入力後に次へ") : QString());
 }
 
 void CXolvikDlg::showCellStates() {

@@ -12,6 +12,7 @@
 #include "board/generate.h"
 #include "board/puzzle.h"
 #include "ui/classic_dialog.h"
+#include "ui/grid_keys.h"
 #include "ui/status_line.h"
 
 class CXolvikDlg : public ClassicDialog {
@@ -37,6 +38,7 @@ public:
     // For tests: the board as the window holds it, and the text of the status line.
     const Board& board() const { return m_board; }
     QString statusText() const { return m_status->text(); }
+    QString statusNote() const { return m_status->note(); }
 
 private:
     // The window's commands, each added to the window menu (and so to the fields' context
@@ -44,6 +46,8 @@ private:
     // from those of a field's own entries (Undo U, Redo R, Cut T, Copy C, Paste P) in both
     // languages.
     void createCommands();
+    // The entry mode was turned on or off: remembered, and said in the status line.
+    void entryModeChanged();
     // Gives each field the colour of its cell's state where that changed since the last call:
     // red in error, blue calculated, the system's colour otherwise.
     void showCellStates();
@@ -59,5 +63,7 @@ private:
     int m_passDepth = 0;                // change notifications being handled (the pass's own
                                         // writes nest)
     StatusLine* m_status;               // under the grid, owned by the window
+    GridKeys* m_gridKeys;               // the grid's keys, owned by the window
+    QAction* m_entryMode;               // checked: each digit moves on to the next field
     bool m_generating = false;          // a new puzzle is being made
 };
