@@ -17,6 +17,8 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # for the beeps, a Japanese Gothic face for the Japanese texts. (Run-time packages such as
 # Qt's Wayland platform or its translations go here too.)
 DEPS_RUN := cmake ninja-build g++ make pkgconf qt6-base-dev libcanberra-dev fonts-ipafont-gothic
+# Qt's translation tools build the English translation (lupdate, lrelease).
+DEPS_RUN += qt6-tools-dev qt6-l10n-tools
 # Qt's Wayland platform plugin and Qt's own translations; libqqwing makes new puzzles.
 DEPS_RUN += qt6-wayland qt6-translations-l10n libqqwing-dev
 # The tests (`make test`): GoogleTest; Google Benchmark for the smoke run of the benchmarks;
@@ -74,23 +76,21 @@ deps-fuzz:
 deps-package:
 	$(call install-missing,$(DEPS_RUN) $(DEPS_PACKAGE))
 
-# The normal build has the program alone until the tests ask for more: `make run` needs
-# neither the tests' nor the benchmarks' libraries. `make test` turns both on in the same
-# build (and they stay on).
+# Each kind of build is a preset of CMakePresets.json, in a directory of its own. The normal
+# build has the program alone until the tests ask for more: `make run` needs neither the
+# tests' nor the benchmarks' libraries. `make test` configures the same build with the `ci`
+# preset (tests, benchmarks, warnings as errors), which stays.
 $(BUILD)/build.ninja: | deps-run
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DXOLVIK_TESTS=OFF -DXOLVIK_BENCH=OFF
+	cmake --preset default -B $(BUILD)
 
 $(ASAN_BUILD)/build.ninja: | deps-test
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DXOLVIK_SANITIZE=ON
+	cmake --preset sanitize -B $(ASAN_BUILD)
 
 build: deps-run $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-tests: deps-test $(BUILD)/build.ninja
-	grep -q '^XOLVIK_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt && \
-	  grep -q '^XOLVIK_BENCH:BOOL=ON' $(BUILD)/CMakeCache.txt || \
-	  cmake -S . -B $(BUILD) -DXOLVIK_TESTS=ON -DXOLVIK_BENCH=ON
+	grep -q '^XOLVIK_WERROR:BOOL=ON' $(BUILD)/CMakeCache.txt || cmake --preset ci -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps-test $(ASAN_BUILD)/build.ninja
@@ -114,9 +114,7 @@ test: build-tests build-asan build-fuzz
 # `make fuzz FUZZ_SECONDS=1800` runs it for half an hour; what it finds stays in
 # $(FUZZ_BUILD)/fuzz/work (corpus/, and crash-* files for findings).
 $(FUZZ_BUILD)/build.ninja: | deps-fuzz
-	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_COMPILER=clang++ -DXOLVIK_SANITIZE=ON -DXOLVIK_FUZZ=ON \
-	  -DXOLVIK_TESTS=OFF -DXOLVIK_BENCH=OFF
+	cmake --preset fuzz -B $(FUZZ_BUILD)
 
 build-fuzz: deps-fuzz $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target xolvik-fuzz
@@ -138,9 +136,7 @@ endurance: deps-bench $(BENCH_BUILD)/build.ninja
 # (bench/startup.sh, bench/keystroke.py), and last the targets against them (bench/targets.py),
 # which bench.json gets too.
 $(BENCH_BUILD)/build.ninja: | deps-bench
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON \
-	  -DXOLVIK_TESTS=OFF
+	cmake --preset bench -B $(BENCH_BUILD)
 
 bench: deps-bench $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target xolvik-bench xolvik xolvik-bare-dialog \

@@ -28,7 +28,9 @@ pids="$pids $!"
 expect ready
 
 mkdir -m 700 "$work/runtime"
-XDG_RUNTIME_DIR=$work/runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>/dev/null &
+# In English, as a desktop set to English has it.
+env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_US.UTF-8 XDG_RUNTIME_DIR=$work/runtime \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>/dev/null &
 pids="$pids $!"
 # Keys only once the program has joined the accessibility bus, or nobody hears them.
 expect "app $(basename "$program")"

@@ -125,11 +125,17 @@ void QtField::focusInEvent(QFocusEvent* e) {
     }
 }
 
+void QtField::setFill(const QColor& fill) {
+    if (fill != m_fill) {
+        m_fill = fill;
+        update();
+    }
+}
+
 void QtField::paintEvent(QPaintEvent* e) {
-    QColor fill = m_background ? m_background(*this) : QColor();
     {
         QPainter p(this);
-        p.fillRect(rect(), fill.isValid() ? fill : palette().color(QPalette::Base));
+        p.fillRect(rect(), m_fill.isValid() ? m_fill : palette().color(QPalette::Base));
     }
     QLineEdit::paintEvent(e);
 }

@@ -1,7 +1,7 @@
 // The entry field of the window: a QLineEdit that is the cells' Field. It raises `changed`
 // for every change of its text (typing, pasting, deleting, undo, an input method, and every
 // write of the program, inside the write) and `focused` whenever it gains the focus other
-// than back from a popup. Its background comes from the window each time it paints.
+// than back from a popup. Its fill colour is set by the window when its cell's state changes.
 //
 // Like a classic entry field it holds no text past a NUL (text pasted or typed is cut at its
 // first NUL, so the field shows what the cell reads) and keeps one level of undo: Ctrl+Z, or
@@ -23,14 +23,13 @@ class QtField : public QLineEdit, public Field {
     Q_OBJECT
 
 public:
-    // The colour to fill the field with; an invalid colour keeps the system's.
-    using Background = std::function<QColor(const QtField&)>;
-
     // Adds the window's entries to the field's context menu.
     using MenuExtension = std::function<void(QMenu&)>;
 
     explicit QtField(QWidget* parent);
-    void setBackground(Background background) { m_background = std::move(background); }
+    // The colour to fill the field with; an invalid colour keeps the system's.
+    void setFill(const QColor& fill);
+    const QColor& fill() const { return m_fill; }
     void setMenuExtension(MenuExtension extend) { m_extendMenu = std::move(extend); }
     // Swaps the text with the one before the last edit, as a user's edit.
     void undoOnce();
@@ -61,7 +60,7 @@ protected:
 private:
     void edited();
 
-    Background m_background;
+    QColor m_fill;
     MenuExtension m_extendMenu;
     QString m_lastText;  // the text after the last change
     QString m_undoText;  // the text before the last edit

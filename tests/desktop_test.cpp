@@ -131,8 +131,7 @@ void DesktopTest::fieldsAreNamedByRowAndColumn() {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field({r, c}));
             QVERIFY(iface);
             QCOMPARE(iface->role(), QAccessible::EditableText);
-            QCOMPARE(iface->text(QAccessible::Name),
-                     QStringLiteral("Row %1, column %2").arg(r).arg(c));
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("%1 行 %2 列").arg(r).arg(c));
         }
     }
 }
@@ -144,14 +143,13 @@ void DesktopTest::captionsAndFocusAreReadable_data() {
     QTest::addColumn<QString>("focused");  // the name of the field with the focus
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("digit typed") << Cell{3, 5} << "7" << 0 << "Row 3, column 5"
+    QTest::newRow("digit typed") << Cell{3, 5} << "7" << 0 << "3 行 5 列"
                                  << "Xolvik [3,5]=<7>";
     QTest::newRow("arrow into the next box")
-        << Cell{1, 3} << "" << int(Qt::Key_Right) << "Row 1, column 4"
+        << Cell{1, 3} << "" << int(Qt::Key_Right) << "1 行 4 列"
         << "Xolvik [1,4]=123456789";
-    QTest::newRow("arrow at the edge stays")
-        << Cell{1, 4} << "2" << int(Qt::Key_Up) << "Row 1, column 4"
-        << "Xolvik [1,4]=<2>";
+    QTest::newRow("arrow at the edge stays") << Cell{1, 4} << "2" << int(Qt::Key_Up) << "1 行 4 列"
+                                             << "Xolvik [1,4]=<2>";
 }
 
 // What a screen reader asks the program for after each step: the window's name is the
@@ -191,13 +189,16 @@ void DesktopTest::captionsAndFocusAreReadable() {
 void DesktopTest::proportionsKept() {
     const DialogLayout& layout = kMainLayout;
     // The grid: the window less the status line under it.
-    QSize size = window()->size() - QSize(0, m_fx.window()->m_status->height());
+    QSize size = window()->size() - QSize(0, window()->findChild<StatusLine*>()->height());
+    QLineEdit* byPlace[9][9];
+    QVERIFY(fieldsByPlace(window(), byPlace));
     int fields = 0;
     for (const LayoutItem& item : layout.items) {
         if (item.kind != LayoutItem::Field) {
             continue;
         }
-        QRect at = m_fx.window()->m_edit[fields++]->geometry();
+        QRect at = byPlace[rowOfField(fields)][colOfField(fields)]->geometry();
+        ++fields;
         auto near = [](int px, int dlu, int pxWhole, int dluWhole) {
             return std::abs(px * dluWhole - dlu * pxWhole) <= pxWhole;  // within a pixel
         };

@@ -1,6 +1,7 @@
 // Whole puzzles in and out of the window: pasted (and the same board as the replay driver's
 // `puzzle` gives), copied as one line, made new, checked for their number of solutions, and
-// the entries that reach these in the window menu and the fields' context menus.
+// the entries that reach these in the window menu and the fields' context menus; and a puzzle
+// typed in from paper in the entry mode.
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -33,6 +34,8 @@ std::string boardOf(const Board& b) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Cell)
+
 class PuzzleWindowTest : public QObject {
     Q_OBJECT
 
@@ -51,6 +54,10 @@ private slots:
     void checkMarksUntilTheNextEdit();
     void newPuzzleHasOneSolution();
     void entriesInTheMenus();
+    void entryModeTypesAPuzzleIn_data();
+    void entryModeTypesAPuzzleIn();
+    void entryModeKeys_data();
+    void entryModeKeys();
 
 private:
     // Chooses the window menu's entry whose text starts with `text`, in a submenu `sub` when
@@ -112,7 +119,7 @@ void PuzzleWindowTest::pasteEntersThePuzzle() {
     m_fx.click({5, 5});
     WindowFixture::keys(key);
     QCOMPARE(m_fx.caption().toStdString(), replayCaption);
-    std::string board = boardOf(m_fx.window()->m_board);
+    std::string board = boardOf(m_fx.window()->board());
     QVERIFY2(board == replayBoard, (board + "\n" + replayBoard).c_str());
 }
 
@@ -132,7 +139,7 @@ void PuzzleWindowTest::copyGivesOneLine() {
     WindowFixture::keys(QStringLiteral("C-S-C"));
     QString typed =
         QStringLiteral("12345678.") + QStringLiteral(".......8.") + QString(63, QLatin1Char('.'));
-    QCOMPARE(QGuiApplication::clipboard()->text(), typed);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), typed);
     choose(QStringLiteral("盤面のコピー"));
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString(typed).replace(8, 1, "9"));
     // The line reads back as the same puzzle.
@@ -200,10 +207,10 @@ void PuzzleWindowTest::checkMarksUntilTheNextEdit() {
         return QPointF(r.left() - 1, r.center().y()).toPoint() * after.devicePixelRatio();
     };
     for (Cell c : {Cell{1, 1}, Cell{2, 2}}) {
-        QCOMPARE(after.pixelColor(beside(c)), w->m_clrMark);
-        QVERIFY(before.pixelColor(beside(c)) != w->m_clrMark);
+        QCOMPARE(after.pixelColor(beside(c)), w->markColor());
+        QVERIFY(before.pixelColor(beside(c)) != w->markColor());
     }
-    QVERIFY(after.pixelColor(beside({1, 2})) != w->m_clrMark);
+    QVERIFY(after.pixelColor(beside({1, 2})) != w->markColor());
 
     QTest::keyClick(m_fx.field({5, 1}), Qt::Key_7);
     QVERIFY(w->marks().empty());
@@ -243,11 +250,12 @@ void PuzzleWindowTest::newPuzzleHasOneSolution() {
 // The window menu and a field's context menu hold the puzzle entries, their access keys and
 // the shortcuts shown, before the About entry.
 void PuzzleWindowTest::entriesInTheMenus() {
-    const QStringList expected{QStringLiteral("問題の貼り付け(&P)\tCtrl+V"),
+    const QStringList expected{QStringLiteral("問題の貼り付け(&Z)\tCtrl+V"),
                                QStringLiteral("問題のコピー(&O)\tCtrl+Shift+C"),
                                QStringLiteral("盤面のコピー(&G)"),
                                QStringLiteral("新しい問題(&N)"),
                                QStringLiteral("解の確認(&K)..."),
+                               QStringLiteral("入力後に次へ進む(&M)\tCtrl+M"),
                                QStringLiteral("-"),
                                QStringLiteral("バージョン情報 Xolvik(&A)...")};
     QStringList difficulties{"やさしい(&S)", "簡単(&E)", "普通(&I)", "難しい(&X)"};
@@ -256,7 +264,7 @@ void PuzzleWindowTest::entriesInTheMenus() {
         QStringList sub;
         whenOpened(m_fx.window(), [&](QWidget* popup) {
             for (QAction* a : popup->actions()) {
-                entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                entries << menuEntry(a);
                 if (a->menu()) {
                     for (QAction* s : a->menu()->actions()) {
                         sub << s->text();
@@ -271,6 +279,97 @@ void PuzzleWindowTest::entriesInTheMenus() {
         QCOMPARE(entries.mid(entries.size() - expected.size()), expected);
         QCOMPARE(sub, difficulties);
     }
+}
+
+// ---- the entry mode
+
+void PuzzleWindowTest::entryModeTypesAPuzzleIn_data() {
+    QTest::addColumn<QString>("puzzle");
+    QTest::newRow("hard puzzle") << kTop95First;
+    QTest::newRow("easy puzzle, calculated digits typed over") << kEasy;
+}
+
+// With the mode on (Ctrl+M), the 81 characters of a puzzle line typed into the first field,
+// one of them first wrong and put right with Backspace, give the board the replay driver's
+// `puzzle` gives; the status line says that the mode is on, and the next window has it on too.
+void PuzzleWindowTest::entryModeTypesAPuzzleIn() {
+    QFETCH(QString, puzzle);
+
+    std::string replayBoard;
+    {
+        std::ostringstream out;
+        Replay replay(&out);
+        replay.enterPuzzle(*readPuzzle(puzzle.toStdString()));
+        replayBoard = boardOf(replay.board());
+    }
+
+    QVERIFY(m_fx.window()->statusNote().isEmpty());
+    WindowFixture::keys(QStringLiteral("C-M"));
+    QTRY_VERIFY(!m_fx.window()->statusNote().isEmpty());
+    m_fx.click({1, 1});
+    QStringList keys;
+    for (int i = 0; i < 81; ++i) {
+        if (i == 20) {
+            keys << "7"
+                 << "BS";  // a wrong digit, taken back: the focus moved on, so back
+        }
+        keys << (puzzle[i] == '.' ? QStringLiteral(".") : QString(puzzle[i]));
+    }
+    WindowFixture::keys(keys.join(' '));
+    QCOMPARE(QApplication::focusWidget(), m_fx.field({9, 9}));  // stopped at the last cell
+    std::string board = boardOf(m_fx.window()->board());
+    QVERIFY2(board == replayBoard, (board + "\n" + replayBoard).c_str());
+
+    // Remembered: the next window has the mode on; Ctrl+M turns it off again.
+    m_fx.close();
+    m_fx.open();
+    QVERIFY(!m_fx.window()->statusNote().isEmpty());
+    WindowFixture::keys(QStringLiteral("C-M"));
+    QTRY_VERIFY(m_fx.window()->statusNote().isEmpty());
+}
+
+void PuzzleWindowTest::entryModeKeys_data() {
+    QTest::addColumn<QString>("keys");   // from row 1, column 1, the mode on
+    QTest::addColumn<QString>("texts");  // row 1's fields, `_` for an empty one
+    QTest::addColumn<Cell>("focus");
+
+    QTest::newRow("digits move on") << "1 2 3"
+                                    << "123______" << Cell{1, 4};
+    QTest::newRow("blanks move on") << ". 0 - Space 5"
+                                    << "____5____" << Cell{1, 6};
+    QTest::newRow("backspace in an empty field empties the one before")
+        << "1 2 BS"
+        << "1________" << Cell{1, 2};
+    QTest::newRow("backspace at the first field") << "BS"
+                                                  << "_________" << Cell{1, 1};
+    QTest::newRow("a digit replaces one there") << "1 2 Left Left 3"
+                                                << "32_______" << Cell{1, 2};
+    QTest::newRow("letters as ever") << "x"
+                                     << "x________" << Cell{1, 1};
+    QTest::newRow("end of a row goes to the next")
+        << "Right Right Right Right Right Right Right Right 9"
+        << "________9" << Cell{2, 1};
+}
+
+void PuzzleWindowTest::entryModeKeys() {
+    QFETCH(QString, keys);
+    QFETCH(QString, texts);
+    QFETCH(Cell, focus);
+
+    WindowFixture::keys(QStringLiteral("C-M"));
+    WindowFixture::keys(keys);
+    QString shown;
+    for (int c = 1; c <= 9; ++c) {
+        QString t = m_fx.field({1, c})->text();
+        shown += t.isEmpty() ? QStringLiteral("_") : t;
+    }
+    WindowFixture::keys(QStringLiteral("C-M"));  // off for the next test
+    QTRY_VERIFY(m_fx.window()->statusNote().isEmpty());
+    QCOMPARE(shown, texts);
+    QCOMPARE(QApplication::focusWidget(), m_fx.field(focus));
+    QVERIFY2(
+        m_fx.caption().startsWith(QStringLiteral("Xolvik [%1,%2]").arg(focus.row).arg(focus.col)),
+        qPrintable(m_fx.caption()));  // the caption follows the focus
 }
 
 void PuzzleWindowTest::choose(const QString& text, const QString& sub,

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
@@ -10,6 +12,9 @@
 #include <utility>
 
 void WindowFixture::initTestCase() {
+    // Settings of the tests' own, every run starting from none.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
     platform::installBackend(&backend);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
 }
@@ -108,6 +113,14 @@ void whenOpened(QWidget* except, std::function<void(QWidget*)> f) {
         }
     });
     timer->start(10);
+}
+
+QString menuEntry(const QAction* action) {
+    if (action->isSeparator()) {
+        return QStringLiteral("-");
+    }
+    QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
+    return shortcut.isEmpty() ? action->text() : action->text() + '\t' + shortcut;
 }
 
 bool fieldsByPlace(QWidget* window, QLineEdit* (&fields)[9][9]) {

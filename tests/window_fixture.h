@@ -3,6 +3,7 @@
 // sees, not a numbering), and keys given as a user gives them.
 #pragma once
 
+#include <QAction>
 #include <QLineEdit>
 #include <QString>
 #include <functional>
@@ -28,7 +29,7 @@ public:
 
     CXolvikDlg* window() const { return m_dlg.get(); }
     QLineEdit* field(Cell c) const { return m_fields[c.row - 1][c.col - 1]; }
-    const Cel& cel(Cell c) const { return m_dlg->m_board.m_cel[c.row - 1][c.col - 1]; }
+    const Cel& cel(Cell c) const { return m_dlg->board().m_cel[c.row - 1][c.col - 1]; }
     QString caption() const { return m_dlg->windowTitle(); }
     void click(Cell c) const;
 
@@ -55,6 +56,10 @@ bool waitForActive(QWidget* w);
 // event loop (a modal loop runs meanwhile); gives up after two seconds. A failed check inside
 // closes whatever it left open.
 void whenOpened(QWidget* except, std::function<void(QWidget*)> f);
+
+// A menu entry as the menu shows it: "-" for a separator, else the text, then a tab and the
+// shortcut if it has one.
+QString menuEntry(const QAction* action);
 
 // Fills fields[row][col] (0-based) from the window's line edits by where they stand; false
 // unless there are 81.

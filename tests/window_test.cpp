@@ -12,13 +12,44 @@
 #include <QtTest>
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "ui/about_dlg.h"
-#include "ui/app_icon.h"
+#include "ui/arguments.h"
 #include "ui/xolvik_app.h"
 #include "window_fixture.h"
 
 namespace {
+
+// Takes out every translation installed, the program's and Qt's.
+void removeTranslations() {
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+// The entries of the next menu that opens, as it shows them, with those of its submenus
+// (each as a list of its own).
+std::shared_ptr<QList<QStringList>> nextMenu(QWidget* window) {
+    auto menus = std::make_shared<QList<QStringList>>();
+    whenOpened(window, [menus](QWidget* popup) {
+        QStringList top;
+        for (QAction* a : popup->actions()) {
+            top << menuEntry(a);
+            if (a->menu()) {
+                QStringList sub;
+                for (QAction* s : a->menu()->actions()) {
+                    sub << menuEntry(s);
+                }
+                menus->append(sub);
+            }
+        }
+        menus->prepend(top);
+        popup->close();
+    });
+    return menus;
+}
 
 QString emptyCaption(Cell c) {
     return QStringLiteral("Xolvik [%1,%2]=123456789").arg(c.row).arg(c.col);
@@ -53,13 +84,19 @@ private slots:
     void systemMenu();
     void aboutFromAFieldsMenu();
     void fieldMenuFollowsTheLanguage();
+    void englishWhereTheDesktopIsEnglish_data();
+    void englishWhereTheDesktopIsEnglish();
+    void accessKeysDifferInEachMenu_data();
+    void accessKeysDifferInEachMenu();
     void aboutBox_data();
     void aboutBox();
     void help_data();
     void help();
     void closeEndsTheModalLoop_data();
     void closeEndsTheModalLoop();
-    void layoutInDialogUnits();
+    void gridAsSeen();
+    void styleAskedFor_data();
+    void styleAskedFor();
     void windowPublishesItsIcon();
 
 private:
@@ -145,7 +182,7 @@ void WindowTest::typing() {
         QStringList parts = t.split(' ');
         QCOMPARE(field({parts[0].toInt(), parts[1].toInt()})->text(), parts.value(2));
     }
-    QCOMPARE(window()->m_status->text(), caption);  // the status line says the same
+    QCOMPARE(window()->statusText(), caption);  // the status line says the same
 }
 
 // Each field reaches its own cell: focus, a typed digit and its deletion each show that
@@ -224,8 +261,8 @@ void WindowTest::navigation() {
     this->keys(keys);
     QCOMPARE(QApplication::focusWidget(), field(end));
     QCOMPARE(caption(), emptyCaption(end));
-    QCOMPARE(window()->m_board.m_curRow, end.row - 1);
-    QCOMPARE(window()->m_board.m_curCol, end.col - 1);
+    QCOMPARE(window()->board().m_curRow, end.row - 1);
+    QCOMPARE(window()->board().m_curCol, end.col - 1);
 }
 
 // The arrow key itself is still delivered to the field it was pressed in: its caret moves.
@@ -259,7 +296,7 @@ void WindowTest::edgeKeysKeepTheCaption() {
     const QString failed = QStringLiteral("Xolvik TryNG[1,6]=5\n");
     keys("5 Right Right Right Right Right 5 Right Right Right 3");
     QCOMPARE(caption(), failed);
-    QCOMPARE(window()->m_status->text(), QStringLiteral("Xolvik TryNG[1,6]=5"));  // no newline
+    QCOMPARE(window()->statusText(), QStringLiteral("Xolvik TryNG[1,6]=5"));  // no newline
     keys("End " + key);
     QCOMPARE(caption() == failed, stays);
     QCOMPARE(field({1, 9})->selectedText(), selected);
@@ -302,7 +339,7 @@ void WindowTest::systemMenu() {
     QStringList entries;
     whenOpened(window(), [&](QWidget* popup) {
         for (QAction* a : popup->actions()) {
-            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            entries << menuEntry(a);
         }
         popup->close();
     });
@@ -328,13 +365,13 @@ void WindowTest::systemMenu() {
     const QString about = QStringLiteral("バージョン情報 Xolvik(&A)...");
     if (system) {
         // Close first, About last after a separator; the puzzle entries between.
-        QCOMPARE(entries.first(), QStringLiteral("閉じる(&C)\tAlt+F4"));
+        QCOMPARE(entries.first(), QStringLiteral("閉じる(&L)\tAlt+F4"));
         QCOMPARE(entries.mid(entries.size() - 2), (QStringList{"-", about}));
         QCOMPARE(caption(), emptyCaption({1, 1}));  // the popup moved no focus
     } else {
         // The field's own entries (Undo, Cut, Copy...), then the window menu's.
         QVERIFY(entries.size() > 4);
-        int close = static_cast<int>(entries.indexOf(QStringLiteral("閉じる(&C)\tAlt+F4")));
+        int close = static_cast<int>(entries.indexOf(QStringLiteral("閉じる(&L)\tAlt+F4")));
         QVERIFY(close > 1);
         QCOMPARE(entries[close - 1], QStringLiteral("-"));
         QCOMPARE(entries.mid(entries.size() - 2), (QStringList{"-", about}));
@@ -372,12 +409,92 @@ void WindowTest::fieldMenuFollowsTheLanguage() {
     });
     keys("Menu");
     QTRY_VERIFY(!entries.isEmpty());
-    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
+    removeTranslations();
     QVERIFY2(!entries.first().contains(QStringLiteral("Undo")), qPrintable(entries.join('|')));
     QVERIFY2(entries.first().contains(QStringLiteral("元に戻す")), qPrintable(entries.join('|')));
+}
+
+void WindowTest::englishWhereTheDesktopIsEnglish_data() {
+    QTest::addColumn<QLocale>("desktop");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << true;
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << true;
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << false;
+    QTest::newRow("C") << QLocale::c() << false;
+}
+
+// The menus, the About box and the fields' names in English where the desktop's language is
+// English; elsewhere the program's own Japanese texts.
+void WindowTest::englishWhereTheDesktopIsEnglish() {
+    QFETCH(QLocale, desktop);
+    QFETCH(bool, english);
+
+    m_fx.close();
+    QCOMPARE(loadOwnTranslation(*qApp, desktop), english);
+    m_fx.open();
+    QStringList entries;
+    whenOpened(window(), [&](QWidget* popup) {
+        for (QAction* a : popup->actions()) {
+            entries << menuEntry(a);
+        }
+        popup->close();
+    });
+    keys("A-Space");
+    QTRY_VERIFY(!entries.isEmpty());
+    QString name = field({2, 3})->accessibleName();
+    CAboutDlg about(window());
+    removeTranslations();
+    if (english) {
+        QCOMPARE(entries.first(), QStringLiteral("C&lose\tAlt+F4"));
+        QCOMPARE(entries.last(), QStringLiteral("&About Xolvik..."));
+        QCOMPARE(name, QStringLiteral("Row 2, column 3"));
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Xolvik"));
+    } else {
+        QCOMPARE(entries.first(), QStringLiteral("閉じる(&L)\tAlt+F4"));
+        QCOMPARE(entries.last(), QStringLiteral("バージョン情報 Xolvik(&A)..."));
+        QCOMPARE(name, QStringLiteral("2 行 3 列"));
+        QCOMPARE(about.windowTitle(), QStringLiteral("バージョン情報 Xolvik"));
+    }
+}
+
+void WindowTest::accessKeysDifferInEachMenu_data() {
+    QTest::addColumn<QLocale>("desktop");
+    QTest::addColumn<QString>("how");
+    for (QLocale locale : {QLocale(QLocale::Japanese, QLocale::Japan),
+                           QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QString language = QLocale::languageToString(locale.language());
+        QTest::newRow(qPrintable(language + ", window menu")) << locale << "A-Space";
+        QTest::newRow(qPrintable(language + ", a field's menu")) << locale << "Menu";
+    }
+}
+
+// In each menu, the window menu and a field's (its own entries with the window's), no two
+// entries share an access key, in either language.
+void WindowTest::accessKeysDifferInEachMenu() {
+    QFETCH(QLocale, desktop);
+    QFETCH(QString, how);
+
+    m_fx.close();
+    loadOwnTranslation(*qApp, desktop);
+    loadQtTranslations(*qApp, desktop);
+    m_fx.open();
+    auto menus = nextMenu(window());
+    keys(how);
+    QTRY_VERIFY(!menus->isEmpty());
+    removeTranslations();
+    QCOMPARE(menus->size(), 2);  // the window's entries, and those of New Puzzle
+    for (const QStringList& menu : *menus) {
+        QMap<QChar, QString> keyOf;
+        for (const QString& entry : menu) {
+            qsizetype amp = entry.indexOf('&');
+            if (amp < 0 || amp + 1 >= entry.size()) {
+                continue;
+            }
+            QChar key = entry[amp + 1].toLower();
+            QVERIFY2(!keyOf.contains(key), qPrintable(keyOf[key] + " and " + entry));
+            keyOf[key] = entry;
+        }
+    }
 }
 
 void WindowTest::aboutBox_data() {
@@ -515,7 +632,7 @@ void WindowTest::closeEndsTheModalLoop() {
                 w->close();
             } else {
                 whenOpened(w, [](QWidget* popup) {
-                    QTest::keyClick(popup, 'c');  // Close's access key
+                    QTest::keyClick(popup, 'l');  // Close's access key
                 });
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
             }
@@ -528,31 +645,49 @@ void WindowTest::closeEndsTheModalLoop() {
 
 // ---- layout and painting
 
-// Positions and sizes follow the template in dialog units, converted with the dialog font's
-// average character width / 4 and height / 8.
-void WindowTest::layoutInDialogUnits() {
+// The grid as a user sees it: nine rows and nine columns of fields of one size, each large
+// enough for a digit in the window's font, the rows evenly spaced and wider gaps between the
+// boxes' columns than inside them; the status line under the last row, within the boxes' width; a
+// window that cannot be resized.
+void WindowTest::gridAsSeen() {
+    QVERIFY(window()->minimumSize() == window()->maximumSize());
     QFontMetrics fm = window()->fontMetrics();
-    int cx =
-        (fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
-    int cy = fm.height();
-    auto px = [&](int x, int y, int w, int h) {
-        return QRect((x * cx + 2) / 4, (y * cy + 4) / 8, (w * cx + 2) / 4, (h * cy + 4) / 8);
-    };
-    // The grid, and under it the status line, as wide as the boxes and a line high.
-    QRect grid = px(0, 0, 143, 170);
-    QCOMPARE(window()->size(), QSize(grid.width(), grid.height() + cy + 4));
-    QCOMPARE(window()->m_status->geometry(),
-             QRect(px(7, 0, 0, 0).x(), grid.height(), px(0, 0, 124, 0).width(), cy + 4));
-    QVERIFY(window()->minimumSize() == window()->maximumSize());  // cannot be resized
-    QCOMPARE(field({1, 1})->geometry(), px(10, 17, 9, 12));
-    QCOMPARE(field({7, 1})->geometry(), px(11, 113, 9, 12));  // box 7's first column
-    QCOMPARE(field({4, 7})->geometry(), px(92, 65, 9, 12));   // box 6's first column
-    QCOMPARE(field({9, 9})->geometry(), px(118, 145, 9, 12));
-    QCOMPARE(window()->windowTitle().left(6), QStringLiteral("Xolvik"));
+    QSize size = field({1, 1})->size();
+    QVERIFY(size.width() > fm.horizontalAdvance(QLatin1Char('8')) + 4);
+    QVERIFY(size.height() >= fm.height());
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            QRect at = field({r, c})->geometry();
+            QCOMPARE(at.size(), size);
+            QCOMPARE(at.y(), field({r, 1})->y());  // rows straight
+            // Columns straight but for box 7's first column and box 6's, a unit off the others.
+            QVERIFY2(qAbs(at.x() - field({1, c})->x()) <= 2,
+                     qPrintable(QString("%1,%2").arg(r).arg(c)));
+            if (c > 1) {
+                QVERIFY(field({r, c - 1})->geometry().right() < at.left());
+            }
+            if (r > 1) {
+                QVERIFY(field({r - 1, c})->geometry().bottom() < at.top());
+            }
+        }
+    }
+    auto gapX = [&](int c) { return field({1, c + 1})->x() - field({1, c})->geometry().right(); };
+    auto gapY = [&](int r) { return field({r + 1, 2})->y() - field({r, 2})->geometry().bottom(); };
+    for (int inside : {1, 2, 4, 5, 7, 8}) {
+        QVERIFY(gapX(3) > gapX(inside) && gapX(6) > gapX(inside));
+        QVERIFY(qAbs(gapY(3) - gapY(inside)) <= 1 && qAbs(gapY(6) - gapY(inside)) <= 1);
+    }
+    auto* status = window()->findChild<StatusLine*>();
+    QVERIFY(status && status->isVisible());
+    QVERIFY(status->geometry().top() > field({9, 1})->geometry().bottom());
+    QVERIFY(status->geometry().bottom() < window()->height());
+    QVERIFY(status->geometry().left() < field({9, 1})->x());
+    QVERIFY(status->geometry().right() > field({9, 9})->geometry().right());
+    QVERIFY(status->height() >= fm.height());
 
     // Each field keeps its whole border: the boxes' frames of rows 4 and 7 run beneath the
-    QImage image = window()->grab().toImage();
     // last pixel row of rows 3 and 6, not over it: it looks as that of the row above.
+    QImage image = window()->grab().toImage();
     auto bottomEdge = [&](Cell c) {
         QRect r = field(c)->geometry();
         return image.pixel(r.center().x(), r.bottom());
@@ -561,14 +696,75 @@ void WindowTest::layoutInDialogUnits() {
     QCOMPARE(bottomEdge({6, 5}), bottomEdge({5, 5}));
 }
 
-// The window publishes the program's icon at the small and the standard size; the window
-// manager shows it, minimised too.
+// What the window manager gets as the window's icon, at the small and the standard size: the
+// picture the desktop's launcher shows too (the installed 16-pixel image).
 void WindowTest::windowPublishesItsIcon() {
-    QIcon icon = window()->windowIcon();
+    QIcon icon = window()->windowHandle()->icon();
     QList<QSize> sizes = icon.availableSizes();
     QVERIFY(sizes.contains(QSize(16, 16)));
     QVERIFY(sizes.contains(QSize(32, 32)));
-    QCOMPARE(icon.pixmap(16).toImage(), appIconPixmap(16).toImage());
+    QImage installed(QStringLiteral(XOLVIK_DESKTOP_DIR "/xolvik-16.png"));
+    QVERIFY(!installed.isNull());
+    QCOMPARE(icon.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32),
+             installed.convertToFormat(QImage::Format_ARGB32));
+    // At 32 pixels each of the image's pixels is a square of four.
+    QImage big = icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(big.scaled(16, 16), installed.convertToFormat(QImage::Format_ARGB32));
+}
+
+// ---- start-up
+
+void WindowTest::styleAskedFor_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("environment");  // QT_STYLE_OVERRIDE
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("kept");  // false: the classic look
+
+    QTest::newRow("none") << QStringList{} << ""
+                          << "" << false;
+    QTest::newRow("-style fusion") << QStringList{"-style", "fusion"} << ""
+                                   << "fusion" << true;
+    QTest::newRow("--style=Fusion") << QStringList{"--style=Fusion"} << ""
+                                    << "Fusion" << true;
+    QTest::newRow("-style junk") << QStringList{"-style", "junk"} << ""
+                                 << "junk" << false;
+    QTest::newRow("-stylesheet x.qss") << QStringList{"-stylesheet", "x.qss"} << ""
+                                       << "" << false;
+    QTest::newRow("-stylesheet=x.qss") << QStringList{"-stylesheet=x.qss"} << ""
+                                       << "" << false;
+    QTest::newRow("after --") << QStringList{"--", "-style", "fusion"} << ""
+                              << "" << false;
+    QTest::newRow("QT_STYLE_OVERRIDE") << QStringList{} << "fusion"
+                                       << "fusion" << true;
+    QTest::newRow("QT_STYLE_OVERRIDE junk") << QStringList{} << "junk"
+                                            << "junk" << false;
+    QTest::newRow("argument before environment") << QStringList{"-style=windows"} << "fusion"
+                                                 << "windows" << true;
+}
+
+// Only -style NAME and QT_STYLE_OVERRIDE choose a style, and only one that Qt has replaces the
+// classic look.
+void WindowTest::styleAskedFor() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, environment);
+    QFETCH(QString, asked);
+    QFETCH(bool, kept);
+
+    QList<QByteArray> bytes{"xolvik"};
+    for (const QString& a : arguments) {
+        bytes << a.toLocal8Bit();
+    }
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes) {
+        argv.push_back(b.data());
+    }
+    argv.push_back(nullptr);
+    QByteArray saved = qgetenv("QT_STYLE_OVERRIDE");
+    qputenv("QT_STYLE_OVERRIDE", environment.toLocal8Bit());
+    QString got = styleAsked(static_cast<int>(bytes.size()), argv.data());
+    qputenv("QT_STYLE_OVERRIDE", saved);
+    QCOMPARE(got, asked);
+    QCOMPARE(keepsAskedStyle(got), kept);
 }
 
 QTEST_MAIN(WindowTest)

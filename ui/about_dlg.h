@@ -5,6 +5,8 @@
 #include "ui/classic_dialog.h"
 
 class CAboutDlg : public ClassicDialog {
+    Q_OBJECT
+
 public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 };

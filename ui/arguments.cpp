@@ -1,10 +1,11 @@
 #include "ui/arguments.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string_view>
 
@@ -12,58 +13,8 @@
 
 namespace {
 
-// Qt's command-line options (QGuiApplication's and QApplication's, and the X11 ones), with
-// whether each takes a value; Qt takes them with one dash or two, and a value after '='.
-struct QtOption {
-    const char* name;
-    bool value;
-};
-constexpr QtOption kQtOptions[] = {
-    {"platform", true},
-    {"platformpluginpath", true},
-    {"platformtheme", true},
-    {"plugin", true},
-    {"qmljsdebugger", true},
-    {"qwindowgeometry", true},
-    {"geometry", true},
-    {"qwindowicon", true},
-    {"icon", true},
-    {"qwindowtitle", true},
-    {"title", true},
-    {"display", true},
-    {"name", true},
-    {"style", true},
-    {"stylesheet", true},
-    {"session", true},
-    {"visual", true},
-    {"ncols", true},
-    {"im", true},
-    {"inputstyle", true},
-    {"reverse", false},
-    {"widgetcount", false},
-    {"nograb", false},
-    {"dograb", false},
-    {"sync", false},
-    {"cmap", false},
-    {"testability", false},
-};
-
-// How many arguments Qt's option at argv[i] takes (1 or 2), or 0 when it is none of Qt's.
-int qtOptionLength(int argc, char** argv, int i) {
-    std::string_view arg = argv[i];
-    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
-    std::string_view name = arg.substr(0, arg.find('='));
-    for (const QtOption& o : kQtOptions) {
-        if (name == o.name) {
-            bool inline_value = name.size() < arg.size();
-            return o.value && !inline_value && i + 1 < argc ? 2 : 1;
-        }
-    }
-    return 0;
-}
-
 // Shown in one line: at most 60 characters of what the user gave, control bytes escaped.
-std::string quoted(std::string_view s) {
+std::string shown(std::string_view s) {
     std::string out;
     for (char ch : s.substr(0, 60)) {
         auto c = static_cast<unsigned char>(ch);
@@ -79,71 +30,142 @@ std::string quoted(std::string_view s) {
     return s.size() > 60 ? out + "..." : out;
 }
 
-StartRequest error(std::string why) {
+// The parts of a message, one after the other. Appending, where `"text" + string` would
+// insert at the front: GCC 12 then warns of an overlapping copy that cannot happen (-Wrestrict,
+// its bug 105651) at -O3 and with Debian's hardening flags.
+template <typename... Parts>
+StartRequest error(const Parts&... parts) {
     StartRequest r;
     r.kind = StartRequest::Error;
-    r.text = std::move(why);
+    (r.text.append(std::string_view(parts)), ...);
     return r;
+}
+
+// The first puzzle of the file `name`, or why there is none, as an Error.
+StartRequest puzzleFromFile(const std::string& name) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(name, ec)) {
+        return error("'", shown(name), "' is a directory, not a puzzle");
+    }
+    std::ifstream file{name, std::ios::binary};
+    if (!file) {
+        return error("'", shown(name), "' is neither a puzzle nor a file that can be read (",
+                     std::strerror(errno), ")");
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) {
+        return error("cannot read '", shown(name), "'");
+    }
+    StartRequest request;
+    if (!(request.puzzle = firstPuzzle(text.str()))) {
+        return error("'", shown(name), "' holds no puzzle");
+    }
+    return request;
+}
+
+// The value of Qt's option `name` in argv (-name VALUE, -name=VALUE, one dash or two, before
+// any `--`), or empty.
+QString qtOption(int argc, char** argv, std::string_view name) {
+    QString value;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--") {
+            break;
+        }
+        if (!arg.starts_with('-')) {
+            continue;
+        }
+        arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+        if (arg == name && i + 1 < argc) {
+            value = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
+            value = QString::fromLocal8Bit(arg.substr(name.size() + 1));
+        }
+    }
+    return value;
 }
 
 }  // namespace
 
-StartRequest readArguments(int argc, char** argv, const char* program) {
-    StartRequest request;
-    bool named = false;
+std::optional<StartRequest> helpOrVersion(int argc, char** argv, const char* program) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        if (arg == "--") {
+            break;
+        }
+        StartRequest request;
         if (arg == "--help" || arg == "-h") {
             request.kind = StartRequest::Help;
-            request.text = std::string("Usage: ") + program +
-                           " [OPTION]... [PUZZLE | FILE]\n"
-                           "Works out the candidates of a 9x9 number-placement puzzle as you "
-                           "type its givens.\n\n"
-                           "  PUZZLE     a puzzle in one argument: 81 cells of 1-9, with . or 0 "
-                           "for a blank\n"
-                           "  FILE       a file holding a puzzle; the first one is entered\n"
-                           "  --help     show this help and exit\n"
-                           "  --version  show the version and exit\n\n"
-                           "Qt's own options (-platform, -style, -display ...) work as usual.\n";
+            request.text =
+                QCoreApplication::translate(
+                    "Arguments",
+                    "使い方: %1 [OPTION]... [PUZZLE | FILE]\n"
+                    "9×9 の数字パズルの問題を入力するそばから、各マスの候補を計算します。\n\n"
+                    "  PUZZLE     1 つの引数に書いた問題: 1-9 の 81 マス、空きマスは . か 0\n"
+                    "  FILE       問題を書いたファイル。最初の問題を入力します\n"
+                    "  --         これより後の引数はオプションではありません\n"
+                    "  --help     この説明を表示して終了します\n"
+                    "  --version  バージョンを表示して終了します\n\n"
+                    "Qt のオプション (-platform、-style、-display など) も使えます。\n")
+                    .arg(QString::fromLocal8Bit(program))
+                    .toStdString();
             return request;
         }
         if (arg == "--version") {
             request.kind = StartRequest::Version;
-            request.text = std::string(program) + " " XOLVIK_VERSION "\n";
+            request.text = std::string(program).append(" " XOLVIK_VERSION "\n");
             return request;
         }
-        if (arg.size() > 1 && arg[0] == '-') {
-            int length = qtOptionLength(argc, argv, i);
-            if (length == 0) {
-                return error("unknown option '" + quoted(arg) + "' (see --help)");
-            }
-            i += length - 1;
-            continue;
-        }
-        if (named) {
-            return error("one puzzle at a time: '" + quoted(arg) + "' is one too many");
-        }
-        named = true;
-        if ((request.puzzle = readPuzzle(arg))) {
-            continue;
-        }
-        std::error_code ec;
-        if (std::filesystem::is_directory(arg, ec)) {
-            return error("'" + quoted(arg) + "' is a directory, not a puzzle");
-        }
-        std::ifstream file{std::string(arg), std::ios::binary};
-        if (!file) {
-            return error("'" + quoted(arg) + "' is neither a puzzle nor a file that can be read (" +
-                         std::strerror(errno) + ")");
-        }
-        std::ostringstream text;
-        text << file.rdbuf();
-        if (file.bad()) {
-            return error("cannot read '" + quoted(arg) + "'");
-        }
-        if (!(request.puzzle = firstPuzzle(text.str()))) {
-            return error("'" + quoted(arg) + "' holds no puzzle");
-        }
     }
-    return request;
+    return std::nullopt;
+}
+
+StartRequest readArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // -nosuch is one unknown option, not seven letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({{{QStringLiteral("h"), QStringLiteral("help")}, QString()},
+                       {QStringLiteral("version"), QString()}});
+    parser.addPositionalArgument(QStringLiteral("puzzle"), QString(),
+                                 QStringLiteral("[PUZZLE | FILE]"));
+    parser.parse(arguments);
+    if (!parser.unknownOptionNames().isEmpty()) {
+        // Named as it was given, with its dashes.
+        QString name = parser.unknownOptionNames().first();
+        QString given = name;
+        for (const QString& arg : arguments.mid(1)) {
+            if (arg == QLatin1String("--")) {
+                break;
+            }
+            QString bare = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1).section('=', 0, 0);
+            if (arg.startsWith('-') && bare == name) {
+                given = arg;
+                break;
+            }
+        }
+        return error("unknown option '", shown(given.toStdString()), "' (see --help)");
+    }
+    StartRequest request;
+    QStringList named = parser.positionalArguments();
+    if (named.size() > 1) {
+        return error("one puzzle at a time: '", shown(named[1].toStdString()), "' is one too many");
+    }
+    if (named.isEmpty()) {
+        return request;
+    }
+    std::string arg = named[0].toLocal8Bit().toStdString();
+    if ((request.puzzle = readPuzzle(arg))) {
+        return request;
+    }
+    return puzzleFromFile(arg);
+}
+
+QString styleAsked(int argc, char** argv) {
+    QString style = qtOption(argc, argv, "style");
+    return style.isEmpty() ? qEnvironmentVariable("QT_STYLE_OVERRIDE") : style;
+}
+
+QString displayAsked(int argc, char** argv) {
+    return qtOption(argc, argv, "display");
 }

@@ -1,8 +1,9 @@
 // The program's command line: an optional puzzle, given as its text or as a file holding it,
-// and --help and --version. Qt's own options (-platform NAME, -style=NAME, ...) are left to
-// Qt and pass unexamined.
+// --help and --version; `--` ends the options. Qt's own options (-platform NAME, -style NAME,
+// -display NAME ...) are Qt's: QApplication takes them out before the rest is read here.
 #pragma once
 
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -15,8 +16,20 @@ struct StartRequest {
     std::string text;              // Help, Version: what to print; Error: why, in one line
 };
 
-// Reads argv[1..argc-1]. PUZZLE is a puzzle in one argument (see readPuzzle); anything else
-// that is not an option names a FILE, whose first puzzle is taken (see firstPuzzle). An
-// unknown option, a second puzzle, or a file that cannot be read or holds no puzzle is an
-// Error.
-StartRequest readArguments(int argc, char** argv, const char* program);
+// What must work without a display, looked for before the toolkit starts: --help or
+// --version before any `--` (Help or Version, its text in the language of the desktop), else
+// nullopt.
+std::optional<StartRequest> helpOrVersion(int argc, char** argv, const char* program);
+
+// Reads the arguments Qt has left (`arguments`, the program's name first) with
+// QCommandLineParser. PUZZLE is a puzzle in one argument (see readPuzzle); any other
+// argument that is not an option names a FILE, whose first puzzle is taken. An unknown
+// option, a second puzzle, or a file that cannot be read or holds no puzzle is an Error.
+StartRequest readArguments(const QStringList& arguments);
+
+// The style the user asked Qt for, exactly as Qt reads it: `-style NAME`, `-style=NAME` (one
+// dash or two) in argv, else QT_STYLE_OVERRIDE; empty when none. (-stylesheet is another
+// option.)
+QString styleAsked(int argc, char** argv);
+// The display the user named with Qt's `-display NAME` (one dash or two), or empty.
+QString displayAsked(int argc, char** argv);

@@ -50,7 +50,7 @@ ClassicDialog::ClassicDialog(const DialogLayout& layout, QWidget* owner, Qt::Win
     : QDialog(owner, kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_helpId(layout.helpId) {
-    setWindowTitle(QString::fromUtf8(layout.caption));
+    setWindowTitle(QCoreApplication::translate("Layout", layout.caption));
     QFont font = this->font();
     QStringList families{QString::fromUtf8(layout.face)};
     for (const char* f : kJapaneseFallbacks) {
@@ -95,14 +95,15 @@ ClassicDialog::ClassicDialog(const DialogLayout& layout, QWidget* owner, Qt::Win
             case LayoutItem::Text: {
                 auto* label = new QLabel(this);
                 label->setTextFormat(Qt::PlainText);
-                label->setText(QString::fromUtf8(item.text));
+                label->setText(QCoreApplication::translate("Layout", item.text));
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 label->setWordWrap(true);
                 w = label;
                 break;
             }
             case LayoutItem::Button: {
-                auto* button = new QPushButton(QString::fromUtf8(item.text), this);
+                auto* button =
+                    new QPushButton(QCoreApplication::translate("Layout", item.text), this);
                 button->setAutoDefault(false);
                 button->setDefault(true);
                 connect(button, &QPushButton::clicked, this, &QDialog::accept);
@@ -123,7 +124,9 @@ ClassicDialog::ClassicDialog(const DialogLayout& layout, QWidget* owner, Qt::Win
     for (size_t i = 1; i < m_tabStops.size(); ++i) {
         QWidget::setTabOrder(m_tabStops[i - 1], m_tabStops[i]);
     }
-    appendMenu(kCloseCommand, QStringLiteral("閉じる(&C)\tAlt+F4"));
+    m_windowMenu = new QMenu(this);
+    m_windowMenu->addAction(makeCommand(
+        tr("閉じる(&L)"), [this] { reject(); }, QKeySequence(Qt::ALT | Qt::Key_F4)));
 }
 
 QRect ClassicDialog::toPixels(int x, int y, int cx, int cy) const {
@@ -132,14 +135,40 @@ QRect ClassicDialog::toPixels(int x, int y, int cx, int cy) const {
 }
 
 void ClassicDialog::initDialog() {
-    if (OnInitDialog() && !m_tabStops.empty()) {
+    if (!m_tabStops.empty()) {
         m_tabStops.front()->QWidget::setFocus(Qt::TabFocusReason);
     }
 }
 
-bool ClassicDialog::PreTranslateMessage(QKeyEvent* e) {
+QAction* ClassicDialog::makeCommand(const QString& text, std::function<void()> run,
+                                    const QKeySequence& shortcut) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, std::move(run), Qt::QueuedConnection);
+    addAction(action);
+    return action;
+}
+
+void ClassicDialog::openWindowMenu(QPoint globalPos) {
+    m_windowMenu->exec(globalPos);
+}
+
+void ClassicDialog::appendWindowMenu(QMenu& menu) const {
+    menu.addSeparator();
+    menu.addActions(m_windowMenu->actions());
+}
+
+bool ClassicDialog::dialogKey(QKeyEvent* e) {
     bool shift = (e->modifiers() & Qt::ShiftModifier) || e->key() == Qt::Key_Backtab;
     bool ctrl = e->modifiers() & Qt::ControlModifier;
+    if (e->modifiers() & Qt::AltModifier) {
+        // With Alt: Alt+Space opens the window menu (Alt+F4 is the Close command's shortcut);
+        // no other combination means anything here, and none types text.
+        if (e->key() == Qt::Key_Space) {
+            openWindowMenu(mapToGlobal(QPoint(0, 0)));
+        }
+        return true;
+    }
     switch (e->key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
@@ -147,9 +176,15 @@ bool ClassicDialog::PreTranslateMessage(QKeyEvent* e) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            if (!m_endedByEnterAndEscape) {
+                return false;
+            }
             accept();
             return true;
         case Qt::Key_Escape:
+            if (!m_endedByEnterAndEscape) {
+                return false;
+            }
             reject();
             return true;
         case Qt::Key_F1:
@@ -161,57 +196,6 @@ bool ClassicDialog::PreTranslateMessage(QKeyEvent* e) {
         default:
             return false;
     }
-}
-
-void ClassicDialog::OnSysCommand(int command) {
-    if (command == kCloseCommand) {
-        reject();
-    }
-}
-
-void ClassicDialog::appendMenu(int command, const QString& text, std::vector<MenuEntry> items) {
-    m_menu.push_back({command, text, std::move(items)});
-}
-
-void ClassicDialog::fillMenu(QMenu& menu, const std::vector<MenuEntry>& entries) {
-    for (const MenuEntry& entry : entries) {
-        if (!entry.items.empty()) {
-            fillMenu(*menu.addMenu(entry.text), entry.items);
-        } else if (entry.command == 0) {
-            menu.addSeparator();
-        } else {
-            int command = entry.command;
-            // Queued: the command (a modal box, a new puzzle) runs once the menu has closed.
-            connect(
-                menu.addAction(entry.text), &QAction::triggered, this,
-                [this, command] { OnSysCommand(command); }, Qt::QueuedConnection);
-        }
-    }
-}
-
-void ClassicDialog::openWindowMenu(QPoint globalPos) {
-    QMenu menu(this);
-    fillMenu(menu, m_menu);
-    menu.exec(globalPos);
-}
-
-void ClassicDialog::appendWindowMenu(QMenu& menu) {
-    menu.addSeparator();
-    fillMenu(menu, m_menu);
-}
-
-bool ClassicDialog::keyPress(QKeyEvent* e) {
-    if (!(e->modifiers() & Qt::AltModifier)) {
-        return PreTranslateMessage(e);
-    }
-    // With Alt: Alt+F4 closes and Alt+Space opens the window menu; no other combination means
-    // anything here, and none types text.
-    if (e->key() == Qt::Key_F4) {
-        OnSysCommand(kCloseCommand);
-    } else if (e->key() == Qt::Key_Space) {
-        openWindowMenu(mapToGlobal(QPoint(0, 0)));
-    }
-    return true;
 }
 
 void ClassicDialog::moveFocus(bool backwards) {
@@ -237,7 +221,7 @@ void ClassicDialog::moveFocus(bool backwards) {
 
 bool ClassicDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched != this &&
-        keyPress(static_cast<QKeyEvent*>(event))) {
+        dialogKey(static_cast<QKeyEvent*>(event))) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -248,15 +232,15 @@ void ClassicDialog::keyPressEvent(QKeyEvent* e) {
     // control's; keys a control passed on stop here, so QDialog's own Enter and Escape
     // handling never runs.
     if (!focusWidget()) {
-        keyPress(e);
+        dialogKey(e);
     }
     e->accept();
 }
 
 void ClassicDialog::closeEvent(QCloseEvent* e) {
-    // The window manager's close button: the Close command, which ends the dialog or not.
+    // The window manager's close button ends the dialog as cancelled, as Close does.
     e->ignore();
-    OnSysCommand(kCloseCommand);
+    reject();
 }
 
 void ClassicDialog::contextMenuEvent(QContextMenuEvent* e) {

@@ -2,23 +2,22 @@
 // window menu of a classic desktop dialog: Tab and Shift+Tab go round the tab stops, Enter
 // presses the OK button, Escape cancels, F1 asks for help, Alt+F4 closes, and Alt+Space or a
 // right click on the background opens the window menu (Close, then what the window adds).
-// Every key meant for one of its controls passes PreTranslateMessage first. The main window
-// and the About box are built on it.
+// The main window and the About box are built on it.
 #pragma once
 
+#include <QAction>
 #include <QDialog>
 #include <QMenu>
-#include <QString>
+#include <functional>
 #include <vector>
 
 #include "platform/qt_field.h"
 #include "ui/layout.h"
 
 class ClassicDialog : public QDialog {
-public:
-    // The window menu's Close entry; a window's own entries use other numbers.
-    static constexpr int kCloseCommand = 1;
+    Q_OBJECT
 
+public:
     // `kind` is Qt::Window for a main window (a taskbar entry of its own), else Qt::Dialog.
     ClassicDialog(const DialogLayout& layout, QWidget* owner, Qt::WindowType kind);
 
@@ -29,29 +28,23 @@ public:
     const std::vector<platform::QtField*>& fields() const { return m_fields; }
 
 protected:
-    // Called once by the derived window's constructor, its controls built: runs
-    // OnInitDialog and, when that returns true, gives the focus to the first tab stop.
+    // Called once by the derived window's constructor, its controls built and its commands
+    // added: gives the focus to the first tab stop.
     void initDialog();
-    virtual bool OnInitDialog() { return true; }
-    // Sees every key press meant for a control, without Alt, before the control does; true
-    // when handled, and the key goes nowhere else. This base does the dialog keys.
-    virtual bool PreTranslateMessage(QKeyEvent* e);
-    // A window-menu command; this base handles Close.
-    virtual void OnSysCommand(int command);
+    // With false, Enter and Escape reach the focused control and never end the dialog (a
+    // window without buttons).
+    void setEndedByEnterAndEscape(bool ends) { m_endedByEnterAndEscape = ends; }
 
-    // An entry of the window menu: command 0 is a separator, and an entry with `items` is a
-    // submenu.
-    struct MenuEntry {
-        int command;
-        QString text;
-        std::vector<MenuEntry> items;
-    };
-    // Adds an entry to the window menu.
-    void appendMenu(int command, const QString& text = {}, std::vector<MenuEntry> items = {});
-    void openWindowMenu(QPoint globalPos);
+    // A command of the window: an action owned by it, whose shortcut works anywhere in it.
+    // `run` is queued: a command chosen from a menu (a modal box, a new puzzle) runs once the
+    // menu has closed.
+    QAction* makeCommand(const QString& text, std::function<void()> run,
+                         const QKeySequence& shortcut = {});
+    // The window menu: Close, then what the window adds (commands, submenus, separators).
+    QMenu* windowMenu() const { return m_windowMenu; }
     // Appends the window menu's entries to `menu` (a field's context menu): a separator, then
-    // each entry, which runs its command when chosen.
-    void appendWindowMenu(QMenu& menu);
+    // the same actions.
+    void appendWindowMenu(QMenu& menu) const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -59,15 +52,17 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    // Adds `entries` to `menu`; each runs its command once the menu has closed.
-    void fillMenu(QMenu& menu, const std::vector<MenuEntry>& entries);
-    bool keyPress(QKeyEvent* e);
+    // The dialog's own keys, for whichever of its widgets has the focus: true when handled,
+    // and the key goes nowhere else.
+    bool dialogKey(QKeyEvent* e);
     void moveFocus(bool backwards);
+    void openWindowMenu(QPoint globalPos);
 
     int m_helpId;
     int m_baseX;  // the dialog base units: average character width and height, in pixels
     int m_baseY;
+    bool m_endedByEnterAndEscape = true;
     std::vector<platform::QtField*> m_fields;
     std::vector<QWidget*> m_tabStops;
-    std::vector<MenuEntry> m_menu;
+    QMenu* m_windowMenu;  // owned by the window; its actions too
 };

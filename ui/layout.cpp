@@ -1,5 +1,7 @@
 #include "ui/layout.h"
 
+#include <QtGlobal>
+
 namespace {
 
 constexpr auto Frame = LayoutItem::Frame;
@@ -57,13 +59,15 @@ constexpr LayoutItem kMainItems[] = {
 
 constexpr LayoutItem kAboutItems[] = {
     {LayoutItem::Icon, 11, 17, 20, 20, nullptr},
-    {LayoutItem::Text, 40, 10, 119, 8, "Xolvik Version 1.0"},
-    {LayoutItem::Text, 40, 25, 119, 8, "数字パズルの候補計算ツール"},
-    {LayoutItem::Button, 178, 7, 50, 16, "OK"},
+    {LayoutItem::Text, 40, 10, 119, 8, QT_TRANSLATE_NOOP("Layout", "Xolvik Version 1.0")},
+    {LayoutItem::Text, 40, 25, 119, 8, QT_TRANSLATE_NOOP("Layout", "数字パズルの候補計算ツール")},
+    {LayoutItem::Button, 178, 7, 50, 16, QT_TRANSLATE_NOOP("Layout", "OK")},
 };
 
 }  // namespace
 
-const DialogLayout kMainLayout{102, "Xolvik", 143, 170, "MS UI Gothic", 9, kMainItems};
-const DialogLayout kAboutLayout{100,        "バージョン情報 Xolvik", 235, 55, "MS UI Gothic", 9,
-                                kAboutItems};
+const DialogLayout kMainLayout{
+    102, QT_TRANSLATE_NOOP("Layout", "Xolvik"), 143, 170, "MS UI Gothic", 9, kMainItems};
+const DialogLayout kAboutLayout{
+    100,        QT_TRANSLATE_NOOP("Layout", "バージョン情報 Xolvik"), 235, 55, "MS UI Gothic", 9,
+    kAboutItems};

@@ -1,6 +1,7 @@
-// The two windows' layouts as data, in dialog units: x and y in quarters of the dialog font's
-// average character width and eighths of its height. The window converts them with that
-// font's base units (dialog_units.h), so the grid keeps its proportions at any font.
+// The two windows' layouts as data (texts translated in the context "Layout"), in dialog units: x
+// and y in quarters of the dialog font's average character width and eighths of its height. The
+// window converts them with that font's base units (dialog_units.h), so the grid keeps its
+// proportions at any font.
 #pragma once
 
 #include <span>

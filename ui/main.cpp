@@ -1,6 +1,7 @@
 // The program's entry: --help and --version; a bad argument is said in one line with exit
 // status 2, and what keeps the window from opening with status 1; otherwise the application
 // shows the grid, with the puzzle given entered, until the user closes it.
+#include <QCoreApplication>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,15 @@
 #include "ui/startup_checks.h"
 #include "ui/xolvik_app.h"
 
+namespace {
+
+int print(const StartRequest& request) {
+    std::fputs(request.text.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // Standard error may be a pipe whose reader has gone; a trace line or a sound library's
     // complaint written there must not end the program.
@@ -18,17 +28,15 @@ int main(int argc, char** argv) {
     if (const char* slash = std::strrchr(name, '/')) {
         name = slash + 1;
     }
-    StartRequest request = readArguments(argc, argv, name);
-    switch (request.kind) {
-        case StartRequest::Help:
-        case StartRequest::Version:
-            std::fputs(request.text.c_str(), stdout);
-            return std::fflush(stdout) == 0 ? 0 : 1;
-        case StartRequest::Error:
-            std::fprintf(stderr, "%s: %s\n", name, request.text.c_str());
-            return 2;
-        case StartRequest::Run:
-            break;
+    // --help and --version need no display: answered before the toolkit starts, in the
+    // desktop's language.
+    if (std::optional<StartRequest> early = helpOrVersion(argc, argv, name)) {
+        if (early->kind == StartRequest::Help) {
+            QCoreApplication core(argc, argv);
+            loadOwnTranslation(core, QLocale());
+            early = helpOrVersion(argc, argv, name);
+        }
+        return print(*early);
     }
     if (!hasDisplay(argc, argv)) {
         std::fprintf(stderr,
@@ -42,10 +50,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", name, badScale.c_str());
         return 1;
     }
-    bool keepStyle = styleChosen(argc, argv);  // before the toolkit takes its options out
-    watchStartup(name);
-    CXolvikApp app(argc, argv, keepStyle);
+    // Read before the toolkit takes its options out of argv.
+    QString style = styleAsked(argc, argv);
+    watchStartup(name, displayAsked(argc, argv));
+    CXolvikApp app(argc, argv, style);
     startupDone();
+    // What Qt left of the command line is the program's.
+    StartRequest request = readArguments(QCoreApplication::arguments());
+    if (request.kind == StartRequest::Error) {
+        std::fprintf(stderr, "%s: %s\n", name, request.text.c_str());
+        return 2;
+    }
     app.InitInstance(request.puzzle);
     return 0;
 }

@@ -17,6 +17,7 @@
 namespace {
 
 const char* g_program = "xolvik";
+QString* g_display = nullptr;  // named with -display
 QtMessageHandler g_previous = nullptr;
 struct Held {
     QtMsgType type;
@@ -28,6 +29,10 @@ QList<Held>* g_held = nullptr;
 // Where the program tried to open its window: the platform asked for, or the displays set.
 QString whereShown() {
     QStringList where;
+    if (g_display && !g_display->isEmpty()) {
+        // Qt's X11 platform opens this one, whatever DISPLAY says.
+        return QStringLiteral("%1 (-display)").arg(*g_display);
+    }
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty()) {
         where << QStringLiteral("platform %1 (QT_QPA_PLATFORM)")
@@ -149,7 +154,7 @@ std::string badScaleSettings() {
     return why;
 }
 
-void watchStartup(const char* program) {
+void watchStartup(const char* program, const QString& display) {
     g_program = program;
     std::set_new_handler(outOfMemory);
     rlimit files{};
@@ -161,6 +166,7 @@ void watchStartup(const char* program) {
                       static_cast<unsigned long long>(kDescriptorsNeeded));
         cannotStart(why);
     }
+    g_display = new QString(display);
     g_held = new QList<Held>;
     g_previous = qInstallMessageHandler(holdBack);
 }
@@ -178,4 +184,6 @@ void startupDone() {
     }
     delete g_held;
     g_held = nullptr;
+    delete g_display;
+    g_display = nullptr;
 }

@@ -10,9 +10,21 @@ void StatusLine::setText(const QString& text) {
     }
 }
 
+void StatusLine::setNote(const QString& note) {
+    if (note != m_note) {
+        m_note = note;
+        update();
+    }
+}
+
 void StatusLine::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
+    int room = width();
+    if (!m_note.isEmpty()) {
+        p.drawText(rect(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, m_note);
+        room -= fontMetrics().horizontalAdvance(m_note) + fontMetrics().averageCharWidth();
+    }
     p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
+               fontMetrics().elidedText(m_text, Qt::ElideRight, room));
 }

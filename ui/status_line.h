@@ -7,15 +7,22 @@
 #include <QWidget>
 
 class StatusLine : public QWidget {
+    Q_OBJECT
+
 public:
     explicit StatusLine(QWidget* parent) : QWidget(parent) {}
 
     void setText(const QString& text);
     const QString& text() const { return m_text; }
+    // A short note drawn at the right end (a mode that is on), the text cut short before it;
+    // empty draws none.
+    void setNote(const QString& note);
+    const QString& note() const { return m_note; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     QString m_text;
+    QString m_note;
 };

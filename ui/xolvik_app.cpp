@@ -7,9 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ui/arguments.h"
 #include "ui/xolvik_dlg.h"
 
 bool hasDisplay(int argc, char** argv) {
+    if (!displayAsked(argc, argv).isEmpty()) {
+        return true;
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
             return true;
@@ -24,14 +28,8 @@ bool hasDisplay(int argc, char** argv) {
     return false;
 }
 
-bool styleChosen(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "-style", 6) == 0 || std::strncmp(argv[i], "--style", 7) == 0) {
-            return true;
-        }
-    }
-    const char* value = std::getenv("QT_STYLE_OVERRIDE");
-    return value && *value;
+bool keepsAskedStyle(const QString& styleAsked) {
+    return !styleAsked.isEmpty() && QStyleFactory::keys().contains(styleAsked, Qt::CaseInsensitive);
 }
 
 bool loadQtTranslations(QCoreApplication& app, const QLocale& locale) {
@@ -44,14 +42,27 @@ bool loadQtTranslations(QCoreApplication& app, const QLocale& locale) {
     return QCoreApplication::installTranslator(qt);
 }
 
-CXolvikApp::CXolvikApp(int& argc, char** argv, bool styleChosen) : QApplication(argc, argv) {
-    // The program's own texts are Japanese; Qt's follow the user's language.
+bool loadOwnTranslation(QCoreApplication& app, const QLocale& locale) {
+    auto* own = new QTranslator(&app);
+    if (!own->load(locale, QStringLiteral("xolvik"), QStringLiteral("_"),
+                   QStringLiteral(":/i18n"))) {
+        delete own;
+        return false;
+    }
+    return QCoreApplication::installTranslator(own);
+}
+
+CXolvikApp::CXolvikApp(int& argc, char** argv, const QString& styleAsked)
+    : QApplication(argc, argv) {
+    // The program's own texts are Japanese, in English where the desktop's language is
+    // English; Qt's follow the desktop's language.
+    loadOwnTranslation(*this, QLocale());
     loadQtTranslations(*this, QLocale());
     // What the desktop knows the program by: its version, and its launcher, by which a
     // Wayland desktop matches the window to the launcher's name and icon.
     setApplicationVersion(QStringLiteral(XOLVIK_VERSION));
     setDesktopFileName(QStringLiteral(XOLVIK_APP_ID));
-    if (!styleChosen) {
+    if (!keepsAskedStyle(styleAsked)) {
         if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
             setStyle(classic);
         }
@@ -64,7 +75,7 @@ CXolvikApp::~CXolvikApp() {
 }
 
 bool CXolvikApp::InitInstance(const std::optional<Puzzle>& puzzle) {
-    // Settings would live under this name; nothing is ever stored.
+    // The settings (the entry mode) live under this name.
     setOrganizationName(
         QStringLiteral("アプリケーション ウィザードで生成されたローカル アプリケーション"));
     CXolvikDlg dlg;
@@ -81,8 +92,7 @@ bool CXolvikApp::InitInstance(const std::optional<Puzzle>& puzzle) {
 void CXolvikApp::OnHelp(QWidget* owner, int context) {
     const QString name = QStringLiteral("Xolvik");
     QMessageBox box(QMessageBox::Information, name,
-                    QStringLiteral("%1 にはヘルプ ファイルがありません。\n"
-                                   "There is no help file for %1 (help context 0x%2).")
+                    tr("%1 にはヘルプ ファイルがありません (ヘルプ コンテキスト 0x%2)。")
                         .arg(name)
                         .arg(context, 5, 16, QLatin1Char('0')),
                     QMessageBox::Ok, owner);

@@ -11,10 +11,12 @@
 #include "platform/qt_backend.h"
 
 class CXolvikApp : public QApplication {
+    Q_OBJECT
+
 public:
     // Qt takes its own options (-platform, -style...) out of argc and argv. The controls keep
-    // the classic, unthemed look unless `styleChosen`.
-    CXolvikApp(int& argc, char** argv, bool styleChosen);
+    // the classic, unthemed look unless `styleAsked` names a style Qt has.
+    CXolvikApp(int& argc, char** argv, const QString& styleAsked = {});
     ~CXolvikApp() override;
 
     // Shows the main window modally, with `puzzle` entered; false, so that the program ends
@@ -33,8 +35,14 @@ private:
 // `locale`, from where Qt keeps them; false when there are none for it.
 bool loadQtTranslations(QCoreApplication& app, const QLocale& locale);
 
+// Loads the program's English translation where `locale`'s languages say English (the
+// Japanese texts are the program's own and need none); false when none was loaded.
+bool loadOwnTranslation(QCoreApplication& app, const QLocale& locale);
+
 // Whether the toolkit can reach a display: a platform named on the command line or in
-// QT_QPA_PLATFORM, or an X or Wayland display in the environment.
+// QT_QPA_PLATFORM, an X display named with -display, or an X or Wayland display in the
+// environment.
 bool hasDisplay(int argc, char** argv);
-// Whether the user chose a widget style (-style on the command line or QT_STYLE_OVERRIDE).
-bool styleChosen(int argc, char** argv);
+// Whether the style the user asked for (see styleAsked) replaces the classic look: only a
+// style that Qt has; none asked, or an unknown one, keeps the classic look.
+bool keepsAskedStyle(const QString& styleAsked);

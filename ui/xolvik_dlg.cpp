@@ -1,21 +1,37 @@
 #include "ui/xolvik_dlg.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <cstdio>
+#include <QSettings>
 
 #include "platform/services.h"
 #include "ui/about_dlg.h"
 #include "ui/app_icon.h"
+#include "ui/grid_keys.h"
 #include "ui/pass_outcome.h"
+
+namespace {
+
+// The settings key of the entry mode (true when on).
+const QString kEntryModeKey = QStringLiteral("entryMode");
+
+}  // namespace
 
 CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt::Window) {
     m_board.m_curRow = 0;
     m_board.m_curCol = 0;
-    m_hIcon = appIcon();
     m_clrErr = QColor(255, 100, 100);
     m_clrCalc = QColor(100, 100, 255);
     m_clrMark = QColor(255, 160, 0);
+    // The window has no buttons to press and never closes on Enter or Escape: the focused
+    // field gets them.
+    setEndedByEnterAndEscape(false);
+    m_gridKeys = new GridKeys(
+        m_board,
+        [this] {
+            paste(qobject_cast<platform::QtField*>(QApplication::focusWidget()));
+            return true;
+        },
+        this);
     for (int k = 0; k < 81; ++k) {
         platform::QtField* field = fields()[k];
         m_edit[k] = field;
@@ -24,17 +40,23 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
         connect(field, &platform::QtField::changed, this, [this, row, col] {
             // The pass's own writes notify too, while it runs; only the user's edits count.
             bool users = !m_board.busy();
+            ++m_passDepth;
             showOutcome(m_board.chgCel(row, col), m_edit);
+            if (--m_passDepth == 0) {
+                showCellStates();
+            }
             if (users) {
                 edited(row, col);
             }
         });
         connect(field, &platform::QtField::focused, this,
                 [this, row, col] { platform::setCaption(m_board.dispCel(row, col).text); });
-        field->setBackground([this](const platform::QtField& f) { return OnCtlColor(f); });
         // A right click anywhere in the grid, Shift+F10 and the Menu key reach the window
         // menu's entries too, which a window manager's own menu hides.
         field->setMenuExtension([this](QMenu& menu) { appendWindowMenu(menu); });
+        field->installEventFilter(m_gridKeys);
+        // A screen reader names each field by its cell.
+        field->setAccessibleName(tr("%1 行 %2 列").arg(row + 1).arg(col + 1));
     }
     // The status line: under the grid, as wide as its boxes, the window grown by its height.
     QSize grid = size();
@@ -44,6 +66,19 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
     m_status->setGeometry(boxes.x(), grid.height(), boxes.width(), height);
     setFixedSize(grid.width(), grid.height() + height);
     connect(this, &QWidget::windowTitleChanged, m_status, &StatusLine::setText);
+
+    createCommands();
+    setWindowIcon(appIcon());
+
+    Field* edits[81];
+    for (int k = 0; k < 81; ++k) {
+        edits[k] = m_edit[k];
+    }
+    m_board.initBoard(edits);
+    for (int k = 0; k < 81; ++k) {
+        m_shownStat[k] = STAT_EMPTY;
+    }
+    showCellStates();
     initDialog();
 }
 
@@ -53,129 +88,59 @@ CXolvikDlg::~CXolvikDlg() {
     }
 }
 
-bool CXolvikDlg::OnInitDialog() {
-    ClassicDialog::OnInitDialog();
-    appendMenu(0);
-    appendMenu(IDM_PASTEPUZZLE, QStringLiteral("問題の貼り付け(&P)\tCtrl+V"));
-    appendMenu(IDM_COPYPUZZLE, QStringLiteral("問題のコピー(&O)\tCtrl+Shift+C"));
-    appendMenu(IDM_COPYGRID, QStringLiteral("盤面のコピー(&G)"));
-    appendMenu(0, QStringLiteral("新しい問題(&N)"),
-               {{IDM_NEWSIMPLE, QStringLiteral("やさしい(&S)"), {}},
-                {IDM_NEWSIMPLE + 0x10, QStringLiteral("簡単(&E)"), {}},
-                {IDM_NEWSIMPLE + 0x20, QStringLiteral("普通(&I)"), {}},
-                {IDM_NEWSIMPLE + 0x30, QStringLiteral("難しい(&X)"), {}}});
-    appendMenu(IDM_CHECKPUZZLE, QStringLiteral("解の確認(&K)..."));
-    appendMenu(0);
-    appendMenu(IDM_ABOUTBOX, QStringLiteral("バージョン情報 Xolvik(&A)..."));
-    setWindowIcon(m_hIcon);
-
-    Field* fields[81];
-    for (int k = 0; k < 81; ++k) {
-        fields[k] = m_edit[k];
+void CXolvikDlg::createCommands() {
+    QMenu* menu = windowMenu();
+    menu->addSeparator();
+    menu->addAction(makeCommand(
+        tr("問題の貼り付け(&Z)"), [this] { pastePuzzle(); }, QKeySequence::Paste));
+    menu->addAction(makeCommand(
+        tr("問題のコピー(&O)"), [this] { copyPuzzle(false); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)));
+    menu->addAction(makeCommand(tr("盤面のコピー(&G)"), [this] { copyPuzzle(true); }));
+    QMenu* fresh = menu->addMenu(tr("新しい問題(&N)"));
+    const std::pair<QString, Difficulty> levels[] = {
+        {tr("やさしい(&S)"), Difficulty::Simple},
+        {tr("簡単(&E)"), Difficulty::Easy},
+        {tr("普通(&I)"), Difficulty::Intermediate},
+        {tr("難しい(&X)"), Difficulty::Expert},
+    };
+    for (const auto& [text, level] : levels) {
+        fresh->addAction(makeCommand(text, [this, level = level] { newPuzzle(level); }));
     }
-    m_board.initBoard(fields);
-
-    // A screen reader names each field by its cell.
-    for (int k = 0; k < 81; ++k) {
-        m_edit[k]->setAccessibleName(
-            QStringLiteral("Row %1, column %2").arg(rowOfField(k) + 1).arg(colOfField(k) + 1));
-    }
-    return true;
+    menu->addAction(makeCommand(tr("解の確認(&K)..."), [this] { checkPuzzle(); }));
+    m_entryMode = makeCommand(
+        tr("入力後に次へ進む(&M)"), [this] { entryModeChanged(); },
+        QKeySequence(Qt::CTRL | Qt::Key_M));
+    m_entryMode->setCheckable(true);
+    m_entryMode->setChecked(QSettings().value(kEntryModeKey, false).toBool());
+    menu->addAction(m_entryMode);
+    m_gridKeys->setEntryMode(m_entryMode);
+    m_status->setNote(m_entryMode->isChecked() ? tr("入力後に次へ") : QString());
+    menu->addSeparator();
+    menu->addAction(makeCommand(tr("バージョン情報 Xolvik(&A)..."), [this] {
+        CAboutDlg about(this);
+        about.exec();
+    }));
 }
 
-void CXolvikDlg::OnSysCommand(int command) {
-    switch (command & 0xFFF0) {
-        case IDM_ABOUTBOX: {
-            CAboutDlg dlgAbout(this);
-            dlgAbout.exec();
-            break;
-        }
-        case IDM_PASTEPUZZLE:
-            pastePuzzle();
-            break;
-        case IDM_COPYPUZZLE:
-        case IDM_COPYGRID:
-            copyPuzzle((command & 0xFFF0) == IDM_COPYGRID);
-            break;
-        case IDM_NEWSIMPLE:
-        case IDM_NEWSIMPLE + 0x10:
-        case IDM_NEWSIMPLE + 0x20:
-        case IDM_NEWSIMPLE + 0x30:
-            newPuzzle(static_cast<Difficulty>(((command & 0xFFF0) - IDM_NEWSIMPLE) >> 4));
-            break;
-        case IDM_CHECKPUZZLE:
-            checkPuzzle();
-            break;
-        default:
-            ClassicDialog::OnSysCommand(command);
-            break;
-    }
+void CXolvikDlg::entryModeChanged() {
+    QSettings().setValue(kEntryModeKey, m_entryMode->isChecked());
+    m_status->setNote(m_entryMode->isChecked() ? tr("入力後に次へ") : QString());
 }
 
-QColor CXolvikDlg::OnCtlColor(const platform::QtField& field) const {
-    const Field* edit = &field;
-    for (const auto& line : m_board.m_cel) {
-        for (const Cel& cel : line) {
-            if (cel.edit != edit) {
+void CXolvikDlg::showCellStates() {
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const Cel& cel = m_board.m_cel[row][col];
+            int& shown = m_shownStat[9 * row + col];
+            if (cel.stat == shown) {
                 continue;
             }
-            if (cel.stat == STAT_ERR) {
-                return m_clrErr;
-            }
-            if (cel.stat == STAT_CALC) {
-                return m_clrCalc;
-            }
-            return {};
+            shown = cel.stat;
+            auto* field = static_cast<platform::QtField*>(cel.edit);
+            field->setFill(cel.stat == STAT_ERR    ? m_clrErr
+                           : cel.stat == STAT_CALC ? m_clrCalc
+                                                   : QColor());
         }
     }
-    return {};
-}
-
-bool CXolvikDlg::PreTranslateMessage(QKeyEvent* e) {
-    // A whole puzzle on the clipboard is entered; any other text pastes into the field.
-    if (e->matches(QKeySequence::Paste)) {
-        paste(qobject_cast<platform::QtField*>(QApplication::focusWidget()));
-        return true;
-    }
-    if (e->key() == Qt::Key_C && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        copyPuzzle(false);
-        return true;
-    }
-    int& row = m_board.m_curRow;
-    int& col = m_board.m_curCol;
-    switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            // The window has no buttons to press and never closes on these keys: the focused
-            // field gets them.
-            return false;
-        case Qt::Key_Left:
-            if (col > 0) {
-                --col;
-            }
-            break;
-        case Qt::Key_Up:
-            if (row > 0) {
-                --row;
-            }
-            break;
-        case Qt::Key_Right:
-            if (col < 8) {
-                ++col;
-            }
-            break;
-        case Qt::Key_Down:
-            if (row < 8) {
-                ++row;
-            }
-            break;
-        default:
-            return ClassicDialog::PreTranslateMessage(e);
-    }
-    Field* edit = m_board.m_cel[row][col].edit;
-    edit->setFocus();
-    edit->select(0, 10);
-    // The key still goes to the field it was meant for.
-    return false;
 }

@@ -1,12 +1,12 @@
 // The main window: the 9 x 9 grid of entry fields in nine framed boxes, bound to the board's
 // cells. Each field's change runs the change pass and each focus shows the cell's caption;
 // calculated cells paint blue and cells in error red; the arrow keys move the current cell;
-// Enter and Escape never close the window; the window menu offers the About box.
+// Enter and Escape never close the window; the window menu and the fields' context menus
+// offer the puzzle commands and the About box.
 #pragma once
 
 #include <QColor>
-#include <QIcon>
-
+#include <array>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -16,32 +16,16 @@
 #include "board/givens.h"
 #include "board/puzzle.h"
 #include "ui/classic_dialog.h"
+#include "ui/grid_keys.h"
 #include "ui/status_line.h"
 
-// The window menu's commands: the About entry, and the puzzle entries.
-constexpr int IDM_ABOUTBOX = 0x0010;
-constexpr int IDM_PASTEPUZZLE = 0x0020;
-constexpr int IDM_COPYPUZZLE = 0x0030;
-constexpr int IDM_COPYGRID = 0x0040;
-constexpr int IDM_NEWSIMPLE = 0x0050;  // then easy, intermediate, expert, 0x10 apart
-constexpr int IDM_CHECKPUZZLE = 0x0090;
-
 class CXolvikDlg : public ClassicDialog {
+    Q_OBJECT
+
 public:
     explicit CXolvikDlg(QWidget* parent = nullptr);
     // Waits for a puzzle still being made (at most about a second), whose thread calls back.
     ~CXolvikDlg() override;
-
-    Board m_board;
-    QIcon m_hIcon;
-    QColor m_clrErr;                // cells in error
-    QColor m_clrCalc;               // calculated cells
-    platform::QtField* m_edit[81];  // numbered box by box (fieldOf), owned by the window
-    StatusLine* m_status;           // under the grid, owned by the window
-
-    // The colour of `field`'s cell: red in error, blue calculated, otherwise invalid (the
-    // system's colour).
-    QColor OnCtlColor(const platform::QtField& field) const;
 
     // Empties the grid, then types the givens in reading order, each a user's edit of its
     // field through the change pass.
@@ -63,27 +47,49 @@ public:
     void checkPuzzle();
     // The cells the last check marked (9 * row + col), in reading order; empty after an edit.
     const std::vector<int>& marks() const { return m_marks; }
-    QColor m_clrMark;  // the frame around a marked cell
+    QColor markColor() const { return m_clrMark; }
+
+    // For tests: the board as the window holds it, and the text of the status line.
+    const Board& board() const { return m_board; }
+    QString statusText() const { return m_status->text(); }
+    QString statusNote() const { return m_status->note(); }
 
 protected:
-    bool OnInitDialog() override;
     void paintEvent(QPaintEvent* e) override;
-    bool PreTranslateMessage(QKeyEvent* e) override;
-    void OnSysCommand(int command) override;
 
 private:
+    // The window's commands, each added to the window menu (and so to the fields' context
+    // menus) in the order the menu shows them. Their access keys differ from each other and
+    // from those of a field's own entries (Undo U, Redo R, Cut T, Copy C, Paste P) in both
+    // languages.
+    void createCommands();
+    // The entry mode was turned on or off: remembered, and said in the status line.
+    void entryModeChanged();
+    // Gives each field the colour of its cell's state where that changed since the last call:
+    // red in error, blue calculated, the system's colour otherwise.
+    void showCellStates();
     // The digits the user typed: each field holding one digit whose cell is not calculated
     // (typed, or typed and found in conflict).
     Puzzle typedPuzzle() const;
-
     // The user edited the cell at (row, col): the check's marks go, and the edit is counted
     // as a given or the user's own.
     void edited(int row, int col);
     void setMarks(std::vector<int> cells);
     void puzzleGenerated(const std::optional<Puzzle>& puzzle);
 
-    bool m_generating = false;  // a new puzzle is being made
-    std::thread m_generator;    // makes it
-    Givens m_givens;
-    std::vector<int> m_marks;
+    Board m_board;
+    QColor m_clrErr;                    // cells in error
+    QColor m_clrCalc;                   // calculated cells
+    QColor m_clrMark;                   // the frame around a cell the check marked
+    platform::QtField* m_edit[81];      // numbered box by box (fieldOf), owned by the window
+    std::array<int, 81> m_shownStat{};  // the state each field was last coloured for, by cell
+    int m_passDepth = 0;                // change notifications being handled (the pass's own
+                                        // writes nest)
+    StatusLine* m_status;               // under the grid, owned by the window
+    GridKeys* m_gridKeys;               // the grid's keys, owned by the window
+    QAction* m_entryMode;               // checked: each digit moves on to the next field
+    bool m_generating = false;          // a new puzzle is being made
+    std::thread m_generator;            // makes it
+    Givens m_givens;                    // which typed digits are givens, which the user's
+    std::vector<int> m_marks;           // the cells the last check marked
 };

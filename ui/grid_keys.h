@@ -1,0 +1,40 @@
+// The keys of the grid that its fields must not see as typing, caught before they do: the
+// arrow keys move the current cell (no wrap-around; the key still reaches the field it was
+// meant for), and a paste of a whole puzzle enters it instead of pasting text. In the entry
+// mode, for typing a puzzle in from paper, a digit replaces the field's text and moves on to
+// the next field in reading order (stopping at the last); `.`, `0`, `-` and Space move on
+// leaving the field as it is; Backspace in an empty field moves back one field and empties
+// it. Installed on each field of the main window.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QKeyEvent;
+
+class Board;
+class QAction;
+
+class GridKeys : public QObject {
+    Q_OBJECT
+
+public:
+    // `pastePuzzle` enters the clipboard's puzzle, false when it holds none; the entry mode is
+    // on while `entryMode` is checked.
+    GridKeys(Board& board, std::function<bool()> pastePuzzle, QObject* parent);
+    void setEntryMode(const QAction* entryMode) { m_entryMode = entryMode; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // A key of the entry mode: true when it did its work.
+    bool entryKey(QObject* watched, QKeyEvent* e);
+    // Gives the focus to the cell `step` places from the current one in reading order, if
+    // there is one.
+    void moveOn(int step);
+
+    Board& m_board;
+    const QAction* m_entryMode = nullptr;
+    std::function<bool()> m_pastePuzzle;
+};
