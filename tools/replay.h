@@ -10,6 +10,8 @@
 //   dump            prints the board
 //   puzzle TEXT     the user enters the puzzle TEXT (one line as readPuzzle takes it), see
 //                   enterPuzzle
+//   open FILE [N]   the user enters puzzle N (the first when none) of FILE, a path relative
+//                   to the script's directory (see setDirectory), as with `puzzle`
 #pragma once
 
 #include <istream>
@@ -30,6 +32,9 @@ public:
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
 
+    // Where `open` finds a relative path: the script's directory, ending in '/' ("" for the
+    // current one).
+    void setDirectory(std::string directory) { m_directory = std::move(directory); }
     // Runs one script line (a trailing CR is dropped). Returns false, with the reason in
     // `error`, for a malformed one.
     bool runLine(std::string_view line, std::string& error);
@@ -60,7 +65,11 @@ private:
     void fieldChanged(int id) override;
     void fieldFocused(int id) override;
 
+    // `open FILE [N]`: false with the reason in `error`.
+    bool openFile(std::string_view rest, std::string& error);
+
     MemoryDesk m_desk;
+    std::string m_directory;
     platform::Backend* m_previous;
     Board m_board;
     std::unique_ptr<MemoryField> m_field[81];

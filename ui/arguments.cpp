@@ -2,12 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string_view>
 
+#include "board/escaped.h"
+#include "board/puzzle_file.h"
 #include "board/puzzle_text.h"
 
 namespace {
@@ -62,21 +60,35 @@ int qtOptionLength(int argc, char** argv, int i) {
     return 0;
 }
 
-// Shown in one line: at most 60 characters of what the user gave, control bytes escaped.
+// Shown in one line: at most 60 characters of what the user gave, escaped.
 std::string quoted(std::string_view s) {
-    std::string out;
-    for (char ch : s.substr(0, 60)) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7F) {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += ch;
+    return escaped(s);
+}
+
+bool isNumber(std::string_view s) {
+    return !s.empty() && s.size() < 10 &&
+           s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Puzzle `number` (the first when none) of the file `name` into `puzzle`; otherwise why not,
+// in one line. Only a regular file is read, and only as far as that puzzle.
+std::string puzzleOfFile(std::string_view name, std::optional<std::string_view> number,
+                         std::optional<Puzzle>& puzzle) {
+    PuzzleFile file;
+    std::string why;
+    if (!file.open(std::string(name), why)) {
+        if (errno == ENOENT) {
+            return "'" + quoted(name) + "' is neither a puzzle nor a file that can be read (" +
+                   std::strerror(ENOENT) + "); as a puzzle: " + describe(readPuzzleText(name).why);
         }
+        return why;
     }
-    return s.size() > 60 ? out + "..." : out;
+    std::optional<FilePuzzle> p = file.at(number ? std::stoi(std::string(*number)) : 1, why);
+    if (!p) {
+        return why;
+    }
+    puzzle = p->puzzle;
+    return {};
 }
 
 StartRequest error(std::string why) {
@@ -91,17 +103,20 @@ StartRequest error(std::string why) {
 StartRequest readArguments(int argc, char** argv, const char* program) {
     StartRequest request;
     bool named = false;
+    std::optional<std::string_view> file;    // FILE
+    std::optional<std::string_view> number;  // its N
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             request.kind = StartRequest::Help;
             request.text = std::string("Usage: ") + program +
-                           " [OPTION]... [PUZZLE | FILE]\n"
+                           " [OPTION]... [PUZZLE | FILE] [N]\n"
                            "Works out the candidates of a 9x9 number-placement puzzle as you "
                            "type its givens.\n\n"
                            "  PUZZLE     a puzzle in one argument: 81 cells of 1-9, with . or 0 "
                            "for a blank\n"
-                           "  FILE       a file holding a puzzle; the first one is entered\n"
+                           "  FILE       a file holding puzzles; the first one is entered\n"
+                           "  N          after FILE: enter its puzzle N instead\n"
                            "  --help     show this help and exit\n"
                            "  --version  show the version and exit\n\n"
                            "Qt's own options (-platform, -style, -display ...) work as usual.\n";
@@ -121,28 +136,22 @@ StartRequest readArguments(int argc, char** argv, const char* program) {
             continue;
         }
         if (named) {
+            if (file && !number && isNumber(arg)) {
+                number = arg;
+                continue;
+            }
             return error("one puzzle at a time: '" + quoted(arg) + "' is one too many");
         }
         named = true;
         if ((request.puzzle = readPuzzle(arg))) {
             continue;
         }
-        std::error_code ec;
-        if (std::filesystem::is_directory(arg, ec)) {
-            return error("'" + quoted(arg) + "' is a directory, not a puzzle");
-        }
-        std::ifstream file{std::string(arg), std::ios::binary};
-        if (!file) {
-            return error("'" + quoted(arg) + "' is neither a puzzle nor a file that can be read (" +
-                         std::strerror(errno) + ")");
-        }
-        std::ostringstream text;
-        text << file.rdbuf();
-        if (file.bad()) {
-            return error("cannot read '" + quoted(arg) + "'");
-        }
-        if (!(request.puzzle = firstPuzzle(text.str()))) {
-            return error("'" + quoted(arg) + "' holds no puzzle");
+        file = arg;
+    }
+    if (file) {
+        std::string why = puzzleOfFile(*file, number, request.puzzle);
+        if (!why.empty()) {
+            return error(why);
         }
     }
     return request;

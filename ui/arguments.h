@@ -16,7 +16,8 @@ struct StartRequest {
 };
 
 // Reads argv[1..argc-1]. PUZZLE is a puzzle in one argument (see readPuzzle); anything else
-// that is not an option names a FILE, whose first puzzle is taken (see firstPuzzle). An
-// unknown option, a second puzzle, or a file that cannot be read or holds no puzzle is an
-// Error.
+// that is not an option names a FILE, whose first puzzle is taken, or its puzzle N when a
+// number follows (see PuzzleFile: only a regular file, read only as far as that puzzle). An
+// unknown option, a second puzzle, or a file that cannot be read or holds no such puzzle is
+// an Error.
 StartRequest readArguments(int argc, char** argv, const char* program);
