@@ -175,7 +175,9 @@ void ClassicDialog::appendMenu(int command, const QString& text, std::vector<Men
 
 void ClassicDialog::fillMenu(QMenu& menu, const std::vector<MenuEntry>& entries) {
     for (const MenuEntry& entry : entries) {
-        if (!entry.items.empty()) {
+        if (entry.action) {
+            menu.addAction(entry.action);
+        } else if (!entry.items.empty()) {
             fillMenu(*menu.addMenu(entry.text), entry.items);
         } else if (entry.command == 0) {
             menu.addSeparator();

@@ -45,9 +45,11 @@ protected:
         int command;
         QString text;
         std::vector<MenuEntry> items;
+        QAction* action = nullptr;  // an entry that is a QAction of the window's
     };
     // Adds an entry to the window menu.
     void appendMenu(int command, const QString& text = {}, std::vector<MenuEntry> items = {});
+    void appendMenu(QAction* action) { m_menu.push_back({0, {}, {}, action}); }
     void openWindowMenu(QPoint globalPos);
     // Appends the window menu's entries to `menu` (a field's context menu): a separator, then
     // each entry, which runs its command when chosen.

@@ -12,10 +12,15 @@ public:
 
     void setText(const QString& text);
     const QString& text() const { return m_text; }
+    // A note drawn at the right (the puzzle's place in its collection, its name), kept until
+    // the next one; the caption's text gets the room left.
+    void setNote(const QString& note);
+    const QString& note() const { return m_note; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     QString m_text;
+    QString m_note;
 };

@@ -5,6 +5,7 @@
 
 #include "ui/about_dlg.h"
 #include "ui/app_icon.h"
+#include "ui/puzzle_files.h"
 
 CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt::Window) {
     m_board.m_curRow = 0;
@@ -49,6 +50,11 @@ bool CXolvikDlg::OnInitDialog() {
                 {IDM_NEWSIMPLE + 0x20, QStringLiteral("普通(&I)"), {}},
                 {IDM_NEWSIMPLE + 0x30, QStringLiteral("難しい(&X)"), {}}});
     appendMenu(IDM_CHECKPUZZLE, QStringLiteral("解の確認(&K)..."));
+    m_files = new PuzzleFiles(this);
+    appendMenu(0);
+    for (QAction* action : m_files->actions()) {
+        appendMenu(action);
+    }
     appendMenu(0);
     appendMenu(IDM_ABOUTBOX, QStringLiteral("バージョン情報 Xolvik(&A)..."));
     setWindowIcon(m_hIcon);

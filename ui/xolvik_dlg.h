@@ -21,16 +21,21 @@ constexpr int IDM_COPYGRID = 0x0040;
 constexpr int IDM_NEWSIMPLE = 0x0050;  // then easy, intermediate, expert, 0x10 apart
 constexpr int IDM_CHECKPUZZLE = 0x0090;
 
+class PuzzleFiles;
+
 class CXolvikDlg : public ClassicDialog {
+    friend class PuzzleFiles;  // Open, Save and drops: puzzle_files.h
+
 public:
     explicit CXolvikDlg(QWidget* parent = nullptr);
 
     Board m_board;
     QIcon m_hIcon;
-    QColor m_clrErr;                // cells in error
-    QColor m_clrCalc;               // calculated cells
-    platform::QtField* m_edit[81];  // numbered box by box (fieldOf), owned by the window
-    StatusLine* m_status;           // under the grid, owned by the window
+    QColor m_clrErr;                 // cells in error
+    QColor m_clrCalc;                // calculated cells
+    platform::QtField* m_edit[81];   // numbered box by box (fieldOf), owned by the window
+    StatusLine* m_status;            // under the grid, owned by the window
+    PuzzleFiles* m_files = nullptr;  // Open, Save, drops, a collection; owned by the window
 
     // The colour of `field`'s cell: red in error, blue calculated, otherwise invalid (the
     // system's colour).

@@ -11,9 +11,11 @@
 #include "board/puzzle_text.h"
 #include "board/solution_count.h"
 #include "platform/services.h"
+#include "ui/puzzle_files.h"
 #include "ui/xolvik_dlg.h"
 
 void CXolvikDlg::enterPuzzle(const Puzzle& puzzle) {
+    m_status->setNote({});  // what the status line said of the puzzle before
     // As the user would: each field that holds text emptied, in reading order (a rebuild
     // erases the calculated digits after it), then each given typed.
     for (int row = 0; row < 9; ++row) {
@@ -35,11 +37,13 @@ void CXolvikDlg::enterPuzzle(const Puzzle& puzzle) {
 }
 
 bool CXolvikDlg::pastePuzzle() {
-    std::optional<Puzzle> puzzle = readPuzzle(QGuiApplication::clipboard()->text().toStdString());
-    if (!puzzle) {
+    std::string text = QGuiApplication::clipboard()->text().toStdString();
+    PuzzleReading reading = readPuzzleText(text);
+    if (!reading.puzzle) {
+        m_files->notAPuzzle(text, reading.why);
         return false;
     }
-    enterPuzzle(*puzzle);
+    enterPuzzle(*reading.puzzle);
     return true;
 }
 
