@@ -35,6 +35,7 @@ private slots:
     void dropEntersAFileOrAPuzzle_data();
     void dropEntersAFileOrAPuzzle();
     void nextAndPreviousMoveThroughTheCollection();
+    void fileFromTheCommandLineIsFollowed();
     void saveThenOpenGivesTheSamePuzzle_data();
     void saveThenOpenGivesTheSamePuzzle();
     void fileThatCannotBeOpenedIsSaid();
@@ -129,6 +130,18 @@ void PuzzleFilesTest::nextAndPreviousMoveThroughTheCollection() {
     key(Qt::Key_PageUp);
     QCOMPARE(givens(), kSecond);
     QCOMPARE(m_fx.window()->m_status->note(), QStringLiteral("問題 2/3"));
+}
+
+// As `xolvik FILE 2` starts: the puzzle entered, then the file indexed once the window is up.
+void PuzzleFilesTest::fileFromTheCommandLineIsFollowed() {
+    QString path = write("three.sdm", kFirst + "\n" + kSecond + "\n" + kThird + "\n");
+    std::optional<Puzzle> second = readPuzzle(kSecond);
+    m_fx.window()->enterPuzzle(*second);
+    files().follow(path, 2);
+    QTRY_COMPARE(m_fx.window()->m_status->note(), QStringLiteral("問題 2/3"));
+    QCOMPARE(givens(), kSecond);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(givens(), kThird);
 }
 
 void PuzzleFilesTest::saveThenOpenGivesTheSamePuzzle_data() {

@@ -153,6 +153,8 @@ StartRequest readArguments(int argc, char** argv, const char* program) {
         if (!why.empty()) {
             return error(why);
         }
+        request.file = *file;
+        request.number = number ? std::stoi(std::string(*number)) : 1;
     }
     return request;
 }

@@ -12,6 +12,8 @@ struct StartRequest {
     enum Kind { Run, Help, Version, Error };
     Kind kind = Run;
     std::optional<Puzzle> puzzle;  // Run: the puzzle to enter, if any
+    std::string file;              // Run: the file it comes from, if any (FILE)
+    int number = 1;                // and its place in the file (N)
     std::string text;              // Help, Version: what to print; Error: why, in one line
 };
 

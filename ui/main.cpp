@@ -46,6 +46,6 @@ int main(int argc, char** argv) {
     watchStartup(name);
     CXolvikApp app(argc, argv, keepStyle);
     startupDone();
-    app.InitInstance(request.puzzle);
+    app.InitInstance(request.puzzle, request.file, request.number);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 
 #include "board/puzzle_text.h"
@@ -123,6 +124,26 @@ bool PuzzleFiles::open(const QString& path, int number) {
     m_number = number;
     enter(*p);
     return true;
+}
+
+void PuzzleFiles::follow(const QString& path, int number) {
+    QTimer::singleShot(0, this, [this, path, number] {
+        auto file = std::make_unique<PuzzleFile>();
+        std::string error;
+        std::optional<FilePuzzle> p;
+        if (!file->open(QFile::encodeName(path).toStdString(), error) ||
+            !(p = file->at(number, error)) || p->puzzle != m_window->typedPuzzle()) {
+            return;
+        }
+        m_count = file->count();
+        m_file = std::move(file);
+        m_path = path;
+        m_number = number;
+        m_current = *p;
+        m_next->setEnabled(m_number < m_count);
+        m_previous->setEnabled(m_number > 1);
+        showNote();
+    });
 }
 
 bool PuzzleFiles::move(int by) {

@@ -34,6 +34,10 @@ public:
     // Writes the typed digits to `path`: ".sdk" with the opened puzzle's metadata, ".ss" a
     // drawn grid, any other name one line; false after saying why in a message box.
     bool save(const QString& path);
+    // The grid already holds puzzle `number` of the file at `path` (given on the command
+    // line): once the window is up, the file is indexed for Next and Previous and the status
+    // line, without entering the puzzle again. A file that fails now is passed over quietly.
+    void follow(const QString& path, int number);
     // Moves `by` puzzles through the collection; false, doing nothing, past either end.
     bool move(int by);
     // Enters a dropped local file or puzzle text; false when `data` holds neither.

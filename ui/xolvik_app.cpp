@@ -1,5 +1,6 @@
 #include "ui/xolvik_app.h"
 
+#include <QFile>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStyleFactory>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ui/puzzle_files.h"
 #include "ui/xolvik_dlg.h"
 
 bool hasDisplay(int argc, char** argv) {
@@ -63,7 +65,8 @@ CXolvikApp::~CXolvikApp() {
     platform::installBackend(nullptr);
 }
 
-bool CXolvikApp::InitInstance(const std::optional<Puzzle>& puzzle) {
+bool CXolvikApp::InitInstance(const std::optional<Puzzle>& puzzle, const std::string& file,
+                              int number) {
     // Settings would live under this name; nothing is ever stored.
     setOrganizationName(
         QStringLiteral("アプリケーション ウィザードで生成されたローカル アプリケーション"));
@@ -71,6 +74,9 @@ bool CXolvikApp::InitInstance(const std::optional<Puzzle>& puzzle) {
     m_backend.setMainWindow(&dlg);
     if (puzzle) {
         dlg.enterPuzzle(*puzzle);
+        if (!file.empty()) {
+            dlg.m_files->follow(QFile::decodeName(file.c_str()), number);
+        }
     }
     dlg.exec();
     m_backend.setMainWindow(nullptr);
