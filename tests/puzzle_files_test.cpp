@@ -1,6 +1,7 @@
 // Puzzles as files in the window: a file or a puzzle's text dropped on it, the next and
 // previous puzzle of a collection, Save then Open in every form written, and a file that
 // cannot be opened said in a message box.
+#include <QClipboard>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -39,6 +40,7 @@ private slots:
     void saveThenOpenGivesTheSamePuzzle_data();
     void saveThenOpenGivesTheSamePuzzle();
     void fileThatCannotBeOpenedIsSaid();
+    void pasteThatIsNotAPuzzleSaysWhy();
 
 private:
     // The typed digits of the grid as one line.
@@ -192,6 +194,21 @@ void PuzzleFilesTest::fileThatCannotBeOpenedIsSaid() {
     QVERIFY(!files().open(m_dir.path()));
     QVERIFY2(said.contains(QStringLiteral("is a directory")), qPrintable(said));
     QCOMPARE(givens(), std::string(81, '.'));
+}
+
+// A text meant as a puzzle says why it is none in the status line; a digit says nothing.
+void PuzzleFilesTest::pasteThatIsNotAPuzzleSaysWhy() {
+    m_fx.field({1, 1})->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    QTest::keyClick(m_fx.field({1, 1}), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_fx.field({1, 1})->text(), QStringLiteral("7"));
+    QCOMPARE(m_fx.window()->m_status->note(), QString());
+    QApplication::clipboard()->setText(
+        QString::fromStdString("Puzzle 9\n" + kFirst.substr(1) + "\n"));
+    QTest::keyClick(m_fx.field({1, 2}), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_fx.window()->m_status->note(),
+             QStringLiteral("問題ではありません: 80 cells found, not 81; 'P' at line 1, column 1 "
+                            "is neither a digit, a blank nor a separator"));
 }
 
 QTEST_MAIN(PuzzleFilesTest)
