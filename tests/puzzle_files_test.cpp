@@ -2,6 +2,7 @@
 // previous puzzle of a collection, Save then Open in every form written, and a file that
 // cannot be opened said in a message box.
 #include <QClipboard>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -41,6 +42,7 @@ private slots:
     void saveThenOpenGivesTheSamePuzzle();
     void fileThatCannotBeOpenedIsSaid();
     void pasteThatIsNotAPuzzleSaysWhy();
+    void ctrlSAndCtrlOGoThroughTheFileDialogs();
 
 private:
     // The typed digits of the grid as one line.
@@ -109,7 +111,7 @@ void PuzzleFilesTest::dropEntersAFileOrAPuzzle() {
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     QVERIFY(drop.isAccepted());
-    QCOMPARE(QString::fromStdString(givens()), expected);
+    QTRY_COMPARE(QString::fromStdString(givens()), expected);
 }
 
 void PuzzleFilesTest::nextAndPreviousMoveThroughTheCollection() {
@@ -209,6 +211,34 @@ void PuzzleFilesTest::pasteThatIsNotAPuzzleSaysWhy() {
     QCOMPARE(m_fx.window()->m_status->note(),
              QStringLiteral("問題ではありません: 80 cells found, not 81; 'P' at line 1, column 1 "
                             "is neither a digit, a blank nor a separator"));
+}
+
+// Ctrl+S saves under the name given, with the suffix of the form chosen; Ctrl+O opens it.
+void PuzzleFilesTest::ctrlSAndCtrlOGoThroughTheFileDialogs() {
+    m_fx.window()->enterPuzzle(*readPuzzle(kThird));
+    QString chosen;
+    whenOpened(m_fx.window(), [&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        chosen = dialog->nameFilters().filter(QStringLiteral("*.ss")).value(0);
+        dialog->selectNameFilter(chosen);
+        dialog->selectFile(m_dir.filePath(QStringLiteral("named")));
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own, as Save or Open
+    });
+    QTest::keyClick(m_fx.field({2, 2}), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(QFile::exists(m_dir.filePath(QStringLiteral("named.ss"))));
+
+    m_fx.window()->enterPuzzle(*readPuzzle(kFirst));
+    m_fx.window()->activateWindow();  // back from the dialog
+    QVERIFY(waitForActive(m_fx.window()));
+    whenOpened(m_fx.window(), [&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        dialog->selectFile(m_dir.filePath(QStringLiteral("named.ss")));
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own, as Save or Open
+    });
+    QTest::keyClick(m_fx.field({2, 2}), Qt::Key_O, Qt::ControlModifier);
+    QTRY_COMPARE(givens(), kThird);
 }
 
 QTEST_MAIN(PuzzleFilesTest)

@@ -82,10 +82,18 @@ PuzzleFiles::PuzzleFiles(CXolvikDlg* window) : QObject(window), m_window(window)
         }
     });
     add(tr("ファイルに保存(&S)..."), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
-        QString path = QFileDialog::getSaveFileName(m_window, tr("問題を保存"), m_path, filters());
-        if (!path.isEmpty()) {
-            save(path);
+        QString filter;
+        QString path =
+            QFileDialog::getSaveFileName(m_window, tr("問題を保存"), m_path, filters(), &filter);
+        if (path.isEmpty()) {
+            return;
         }
+        // A name without a suffix takes the one of the form chosen: "(*.sdk)".
+        qsizetype star = filter.lastIndexOf(QLatin1String("(*"));
+        if (QFileInfo(path).suffix().isEmpty() && star >= 0) {
+            path += filter.mid(star + 2).chopped(1);
+        }
+        save(path);
     });
     m_next =
         add(tr("次の問題(&D)"), QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { move(1); });
@@ -216,7 +224,8 @@ bool PuzzleFiles::save(const QString& path) {
 bool PuzzleFiles::drop(const QMimeData* data) {
     QString path = droppedFile(data);
     if (!path.isEmpty()) {
-        open(path);
+        // Once the drop is over: a message box must not hold up the dragging program.
+        QTimer::singleShot(0, this, [this, path] { open(path); });
         return true;
     }
     if (data->hasText()) {

@@ -40,7 +40,8 @@ public:
     void follow(const QString& path, int number);
     // Moves `by` puzzles through the collection; false, doing nothing, past either end.
     bool move(int by);
-    // Enters a dropped local file or puzzle text; false when `data` holds neither.
+    // Enters a dropped puzzle text, or opens a dropped local file once the drop is over; false
+    // when `data` holds neither.
     bool drop(const QMimeData* data);
 
     // A pasted `text` that is not a puzzle: when it has more than one line or more than nine
