@@ -118,9 +118,16 @@ private:
         } else if (counters.count("ns_per_copy_pair")) {
             std::printf("%-26s %s %.1f\n", name.c_str(), "ns_per_copy_pair",
                         value(counters, "ns_per_copy_pair"));
-        } else {
+        } else if (counters.count("ns_per_trial") || counters.empty()) {
             std::printf("%-26s %s %.1f\n", name.c_str(), "ns_per_trial",
                         value(counters, "ns_per_trial"));
+        } else {
+            // Any other benchmark: each of its counters.
+            std::printf("%-26s", name.c_str());
+            for (const auto& [key, counter] : counters) {
+                std::printf(" %s %.1f", key.c_str(), counter.value);
+            }
+            std::printf("\n");
         }
         std::fflush(stdout);
     }

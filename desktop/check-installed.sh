@@ -11,7 +11,9 @@ launcher=$prefix/share/applications/$id.desktop
 [ -f "$launcher" ] || fail "no launcher $launcher"
 # The Exec value as a desktop reads it: the string's \\ and the command line's %% undone; what
 # is left is quoted as the shell quotes, and names the program by its full path.
-command=$(sed -n 's/^Exec=//p' "$launcher" | sed 's/\\\\/\\/g; s/%%/%/g')
+# The field code %f (a file the desktop opens with the program) is left out, as a desktop does
+# when it starts the program from the menu.
+command=$(sed -n 's/^Exec=//p' "$launcher" | sed 's/ %f$//; s/\\\\/\\/g; s/%%/%/g')
 eval "set -- $command"
 program=$1
 case $program in
@@ -19,6 +21,9 @@ case $program in
 *) fail "launcher runs '$program', not a program under $prefix" ;;
 esac
 [ -x "$program" ] || fail "launcher runs '$program', which is not there"
+mime=$prefix/share/mime/packages/$id.xml
+[ -s "$mime" ] || fail "no file types $mime"
+grep -q '^MimeType=text/x-sadman-sudoku;' "$launcher" || fail "launcher names no file types"
 icon=$(sed -n 's/^Icon=//p' "$launcher")
 for f in 16x16/apps/$icon.png scalable/apps/$icon.svg; do
     [ -s "$prefix/share/icons/hicolor/$f" ] || fail "no icon $f"

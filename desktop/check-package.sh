@@ -26,7 +26,8 @@ done
 dpkg-deb -x "$deb" "$work/root"
 for f in games/xolvik share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg \
-         share/man/man6/xolvik.6.gz share/doc/xolvik/copyright share/doc/xolvik/changelog.gz; do
+         share/man/man6/xolvik.6.gz share/doc/xolvik/copyright share/doc/xolvik/changelog.gz \
+         share/mime/packages/$id.xml; do
     [ -s "$work/root/usr/$f" ] || fail "no /usr/$f in the package"
 done
 latest=$(zcat "$work/root/usr/share/doc/xolvik/changelog.gz" | sed -n '1s/^xolvik (\(.*\)).*/\1/p')

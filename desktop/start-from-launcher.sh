@@ -10,7 +10,8 @@ launcher=$1 root=${2:-}
 fail() { echo "FAIL: $*"; cat "$work/err"; exit 1; }
 
 name=$(sed -n 's/^Name=//p' "$launcher")
-command=$root$(sed -n 's/^Exec=//p' "$launcher")
+# The field code %f (a file to open) is left out, as a menu starts the program with none.
+command=$root$(sed -n 's/^Exec=//p' "$launcher" | sed 's/ %f$//')
 work=$(mktemp -d)
 app=""
 trap '[ -z "$app" ] || kill "$app" 2>/dev/null; rm -rf "$work"' EXIT

@@ -64,10 +64,79 @@ std::string spaced(const std::string& s) {
     return out;
 }
 
+// `s` with each digit and '.' in its full-width form.
+std::string fullWidth(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c >= '0' && c <= '9') {
+            out += "\xEF\xBC";
+            out += static_cast<char>(0x90 + (c - '0'));
+        } else if (c == '.') {
+            out += "\xEF\xBC\x8E";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// `s` with `separator` between every two characters.
+std::string joined(const std::string& s, const std::string& separator) {
+    std::string out;
+    for (char c : s) {
+        if (!out.empty()) {
+            out += separator;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// The nine rows of kLine, each through `row`, ended by `end`.
+template <typename F>
+std::string rows(F row, const std::string& end = "\n") {
+    std::string out;
+    for (int r = 0; r < 9; ++r) {
+        out += row(kLine.substr(9 * r, 9)) + end;
+    }
+    return out;
+}
+
+const std::string kSimpleSudoku =
+    "*-----------*\n"
+    "|4..|...|8.5|\n"
+    "|.3.|...|...|\n"
+    "|...|7..|...|\n"
+    "|---+---+---|\n"
+    "|.2.|...|.6.|\n"
+    "|...|.8.|4..|\n"
+    "|...|.1.|...|\n"
+    "|---+---+---|\n"
+    "|...|6.3|.7.|\n"
+    "|5..|2..|...|\n"
+    "|1.4|...|...|\n"
+    "*-----------*\n";
+
+const std::string kBoxDrawn =
+    "┌───────┬───────┬───────┐\n"
+    "│ 4 . . │ . . . │ 8 . 5 │\n"
+    "│ . 3 . │ . . . │ . . . │\n"
+    "│ . . . │ 7 . . │ . . . │\n"
+    "├───────┼───────┼───────┤\n"
+    "│ . 2 . │ . . . │ . 6 . │\n"
+    "│ . . . │ . 8 . │ 4 . . │\n"
+    "│ . . . │ . 1 . │ . . . │\n"
+    "├───────┼───────┼───────┤\n"
+    "│ . . . │ 6 . 3 │ . 7 . │\n"
+    "│ 5 . . │ 2 . . │ . . . │\n"
+    "│ 1 . 4 │ . . . │ . . . │\n"
+    "└───────┴───────┴───────┘\n";
+
 struct Form {
     const char* name;
     std::string text;
-    bool isPuzzle;  // when true, it reads as kLine
+    // Empty: it reads as kLine; otherwise why it is not a puzzle, as describe() says it.
+    std::string reason;
 };
 
 void PrintTo(const Form& form, std::ostream* os) {
@@ -76,48 +145,79 @@ void PrintTo(const Form& form, std::ostream* os) {
 
 class ReadPuzzleTest : public testing::TestWithParam<Form> {};
 
-TEST_P(ReadPuzzleTest, ReadsTheFormsAndRejectsTheNearMisses) {
-    std::optional<Puzzle> p = readPuzzle(GetParam().text);
-    ASSERT_EQ(p.has_value(), GetParam().isPuzzle);
-    if (p) {
-        EXPECT_EQ(writePuzzle(*p), kLine);
+TEST_P(ReadPuzzleTest, ReadsTheFormsAndSaysWhyTheOthersAreNone) {
+    PuzzleReading r = readPuzzleText(GetParam().text);
+    if (GetParam().reason.empty()) {
+        ASSERT_TRUE(r.puzzle) << describe(r.why);
+        EXPECT_EQ(writePuzzle(*r.puzzle), kLine);
+    } else {
+        ASSERT_FALSE(r.puzzle);
+        EXPECT_EQ(describe(r.why), GetParam().reason);
     }
 }
+
+const std::string kQ = "; 'q' at line 1, column 4 is neither a digit, a blank nor a separator";
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ReadPuzzleTest,
     testing::Values(
-        Form{"LineWithDots", kLine, true}, Form{"LineWithZeros", kZeros, true},
-        Form{"LineWithNewline", kLine + "\n", true}, Form{"LineWithCrLf", kLine + "\r\n", true},
-        Form{"LineEndingInCr", kLine + "\r", true},
-        Form{"BlankLinesAndSpacesAround", "\n  \n\t" + kLine + "  \n\n \r\n", true},
-        Form{"LineWithSpacesBetweenCells", spaced(kLine), true},
-        Form{"NineLines", kNineLines, true},
-        Form{"NineLinesWithoutLastNewline", kNineLines.substr(0, kNineLines.size() - 1), true},
-        Form{"NineLinesCrLf", replaceAll(kNineLines, "\n", "\r\n"), true},
-        Form{"NineLinesWithBlankLinesBetween", replaceAll(kNineLines, "\n", "\n\n"), true},
-        Form{"DrawnGrid", kDrawn, true},
-        Form{"DrawnGridCrLf", replaceAll(kDrawn, "\n", "\r\n"), true},
-        Form{"BoxedGrid", kBoxed, true},
-        Form{"DrawnGridWithTabs", replaceAll(kDrawn, " | ", "\t|\t"), true},
-        // Near misses.
-        Form{"Empty", "", false}, Form{"OnlyBlankLines", "\n \n\r\n", false},
-        Form{"EightyCells", kLine.substr(1), false}, Form{"EightyTwoCells", kLine + ".", false},
-        Form{"Letter", replaceAll(kLine, "4.....8", "4..x..8"), false},
-        Form{"LetterAfterTheCells", kLine + " x", false},
-        Form{"Star", replaceAll(kLine, "4.....8", "4..*..8"), false},
-        Form{"NonAscii", replaceAll(kLine, "4.....8", "4..\xc2\xb7..8"), false},
-        Form{"CrInsideALine", replaceAll(kLine, "4.....8", "4..\r..8"), false},
-        Form{"CrOnlyLineEnds", replaceAll(kNineLines, "\n", "\r"), false},
-        Form{"TwoPuzzles", kLine + "\n" + kLine + "\n", false},
-        Form{"TwoGrids", kDrawn + "\n" + kDrawn, false},
-        Form{"LineAndGrid", kLine + "\n" + kNineLines, false},
-        Form{"EightLines", kNineLines.substr(10), false},
-        Form{"TenLines", "123456789\n" + kNineLines, false},
+        Form{"LineWithDots", kLine, ""}, Form{"LineWithZeros", kZeros, ""},
+        Form{"LineWithNewline", kLine + "\n", ""}, Form{"LineWithCrLf", kLine + "\r\n", ""},
+        Form{"LineEndingInCr", kLine + "\r", ""},
+        Form{"BlankLinesAndSpacesAround", "\n  \n\t" + kLine + "  \n\n \r\n", ""},
+        Form{"LineWithSpacesBetweenCells", spaced(kLine), ""}, Form{"NineLines", kNineLines, ""},
+        Form{"NineLinesWithoutLastNewline", kNineLines.substr(0, kNineLines.size() - 1), ""},
+        Form{"NineLinesCrLf", replaceAll(kNineLines, "\n", "\r\n"), ""},
+        Form{"NineLinesCrOnly", replaceAll(kNineLines, "\n", "\r"), ""},
+        Form{"NineLinesWithBlankLinesBetween", replaceAll(kNineLines, "\n", "\n\n"), ""},
+        Form{"DrawnGrid", kDrawn, ""}, Form{"DrawnGridCrLf", replaceAll(kDrawn, "\n", "\r\n"), ""},
+        Form{"BoxedGrid", kBoxed, ""},
+        Form{"DrawnGridWithTabs", replaceAll(kDrawn, " | ", "\t|\t"), ""},
+        Form{"HeadingAndSourceAround", "Puzzle 7 (hard)\n\n" + kDrawn + "\nSource: top95, line 1\n",
+             ""},
+        Form{"CommentLine", "# top95\n" + kLine, ""},
+        Form{"Underscores", replaceAll(kLine, ".", "_"), ""},
+        Form{"Stars", replaceAll(kLine, ".", "*"), ""},
+        Form{"LowerX", replaceAll(kLine, ".", "x"), ""},
+        Form{"UpperX", replaceAll(kLine, ".", "X"), ""}, Form{"Commas", joined(kZeros, ","), ""},
+        Form{"NineLinesOfCommas", rows([](const std::string& r) { return joined(r, ", "); }), ""},
+        Form{"Semicolons", joined(kLine, ";"), ""},
+        Form{"Tabs", rows([](const std::string& r) { return joined(r, "\t"); }), ""},
+        Form{"FullWidthDigits", fullWidth(kLine), ""},
+        Form{"FullWidthZeros", fullWidth(kZeros), ""},
+        Form{"FullWidthSpaces",
+             rows([](const std::string& r) { return fullWidth(joined(r, "\xE3\x80\x80")); }), ""},
+        Form{"NoBreakSpaces", joined(kLine, "\xC2\xA0"), ""}, Form{"BoxDrawing", kBoxDrawn, ""},
+        Form{"SimpleSudoku", kSimpleSudoku, ""},
+        Form{"SadMan", "#Aauthor\n#DA hard one\n#Snorvig top95\n[Puzzle]\n" + kNineLines, ""},
+        Form{"ByteOrderMark", "\xEF\xBB\xBF" + kLine, ""},
+        // Not a puzzle.
+        Form{"Empty", "", "0 cells found, not 81"},
+        Form{"OnlyBlankLines", "\n \n\r\n", "0 cells found, not 81"},
+        Form{"EightyCells", kLine.substr(1), "80 cells found, not 81"},
+        Form{"EightyTwoCells", kLine + ".", "82 cells found, not 81"},
+        Form{"LetterInALine", replaceAll(kLine, "4.....8", "4..q..8"),
+             "line 1 holds 80 cells and other characters" + kQ},
+        Form{"LetterInARow", replaceAll(kNineLines, "4.....8", "4..q..8"),
+             "72 cells found, not 81" + kQ},
+        Form{"LetterAfterTheCells", kLine + " x", "82 cells found, not 81"},
+        Form{"NonAscii", replaceAll(kLine, "4.....8", "4..\xc2\xb7..8"),
+             "line 1 holds 80 cells and other characters; '\xc2\xb7' at line 1, column 4 is "
+             "neither a digit, a blank nor a separator"},
+        Form{"InvalidByte", replaceAll(kLine, "4.....8", "4..\xff..8"),
+             "line 1 holds 80 cells and other characters; '\\xFF' at line 1, column 4 is "
+             "neither a digit, a blank nor a separator"},
+        Form{"CrInsideALine", replaceAll(kLine, "4.....8", "4..\r..8"), "80 cells found, not 81"},
+        Form{"TwoPuzzles", kLine + "\n" + kLine + "\n", "2 puzzles found, not 1"},
+        Form{"TwoGrids", kDrawn + "\n" + kDrawn, "2 puzzles found, not 1"},
+        Form{"LineAndGrid", kLine + "\n" + kNineLines, "2 puzzles found, not 1"},
+        Form{"EightLines", kNineLines.substr(10), "72 cells found, not 81"},
+        Form{"TenLines", "123456789\n" + kNineLines, "90 cells found, not 81"},
         Form{"LinesOfTwentySeven",
-             kLine.substr(0, 27) + "\n" + kLine.substr(27, 27) + "\n" + kLine.substr(54), false},
-        Form{"NineLinesOneShort", replaceAll(kNineLines, "4.....8.5\n", "4.....8.\n5"), false},
-        Form{"CommentLine", "# top95\n" + kLine, false}),
+             kLine.substr(0, 27) + "\n" + kLine.substr(27, 27) + "\n" + kLine.substr(54),
+             "81 cells found, not in 9 lines of 9 or 1 line of 81"},
+        Form{"NineLinesOneShort", replaceAll(kNineLines, "4.....8.5\n", "4.....8.\n5"),
+             "81 cells found, not in 9 lines of 9 or 1 line of 81"}),
     [](const testing::TestParamInfo<Form>& info) { return std::string(info.param.name); });
 
 TEST(PuzzleTextTest, WritesDotsForBlanksAndDigitsForGivens) {
@@ -129,7 +229,7 @@ TEST(PuzzleTextTest, WritesDotsForBlanksAndDigitsForGivens) {
     EXPECT_EQ(writePuzzle(p), "1" + std::string(79, '.') + "9");
 }
 
-TEST(PuzzleTextTest, FirstPuzzleOfACollectionSkipsCommentsAndStopsAtTheFirstLine) {
+TEST(PuzzleTextTest, FirstPuzzleOfAFileIsItsFirstGrid) {
     std::string second(81, '.');
     second[0] = '1';
     auto first = firstPuzzle("# a collection\r\n  # indented comment\n\n" + kLine + "\r\n" +
@@ -143,9 +243,15 @@ TEST(PuzzleTextTest, FirstPuzzleOfACollectionSkipsCommentsAndStopsAtTheFirstLine
 
     EXPECT_FALSE(firstPuzzle(""));
     EXPECT_FALSE(firstPuzzle("# only a comment\n"));
-    EXPECT_FALSE(firstPuzzle("a title\n" + kLine + "\n"));
-    EXPECT_FALSE(firstPuzzle(kLine.substr(1) + "\n" + kLine + "\n"));  // 80 cells first
-    EXPECT_FALSE(firstPuzzle(kDrawn + kDrawn));
+    EXPECT_FALSE(firstPuzzle(kLine.substr(1) + "\n"));
+    // A heading, a stray line of 80 cells, or a second grid after the first do not keep the
+    // first grid from being read.
+    for (const std::string& text :
+         {"a title\n" + kLine + "\n", kLine.substr(1) + "\n" + kLine + "\n", kDrawn + kDrawn}) {
+        auto p = firstPuzzle(text);
+        ASSERT_TRUE(p) << text;
+        EXPECT_EQ(writePuzzle(*p), kLine);
+    }
 }
 
 // Every puzzle line of the three collections reads as a puzzle and writes back as itself; the

@@ -12,7 +12,7 @@ fi
 fail() { echo "FAIL: $*"; exit 1; }
 
 run() {
-    "$program" "$1" 2>/dev/null &
+    "$program" $1 2>/dev/null &
     local app=$! wid=""
     for _ in $(seq 300); do
         wid=$(xdotool search --onlyvisible --name '^Xolvik' 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
@@ -36,4 +36,6 @@ run() {
 # The first puzzle of the file starts with 4; its row 1, column 1 is a typed 4.
 run "$(grep -v '^#' "$file" | head -n 1)" "Xolvik [1,1]=<4>"
 run "$file" "Xolvik [1,1]=<4>"
+# Its second puzzle starts with 5.
+run "$file 2" "Xolvik [1,1]=<5>"
 echo ok

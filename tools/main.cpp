@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "tools/replay.h"
@@ -51,5 +52,15 @@ int main(int argc, char** argv) {
     }
     std::ios::sync_with_stdio(false);
     Replay replay(&std::cout);
-    return replay.runScript(name == "-" ? std::cin : file, std::cerr);
+    if (name != "-") {
+        size_t slash = name.rfind('/');
+        replay.setDirectory(slash == std::string::npos ? "" : name.substr(0, slash + 1));
+    }
+    // The failure, if any, is one line: said with the program's name.
+    std::ostringstream err;
+    int status = replay.runScript(name == "-" ? std::cin : file, err);
+    if (!err.str().empty()) {
+        std::cerr << "xolvik-replay: " << err.str() << std::flush;
+    }
+    return status;
 }

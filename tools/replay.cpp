@@ -7,6 +7,7 @@
 
 #include "board/board_puzzle.h"
 #include "board/mistakes.h"
+#include "board/puzzle_file.h"
 #include "board/puzzle_text.h"
 
 Replay::Replay(std::ostream* out, bool trace, Forms forms)
@@ -127,12 +128,12 @@ bool Replay::runLine(std::string_view line, std::string& error) {
             dump(*out);
         }
     } else if (command == "puzzle") {
-        std::optional<Puzzle> puzzle = readPuzzle(rest);
-        if (!puzzle) {
-            error = "expected 'puzzle TEXT' with 81 cells of 1 to 9, '.' or '0'";
+        PuzzleReading reading = readPuzzleText(rest);
+        if (!reading.puzzle) {
+            error = "'" + escapedText(line) + "' is not a puzzle: " + describe(reading.why);
             return false;
         }
-        enterPuzzle(*puzzle);
+        enterPuzzle(*reading.puzzle);
     } else if (command == "level") {
         if (rest.size() != 1 || rest[0] < '0' || rest[0] > '3') {
             error = "expected 'level N' with N from 0 to 3";
@@ -157,10 +158,39 @@ bool Replay::runLine(std::string_view line, std::string& error) {
         if (std::ostream* out = m_desk.out()) {
             check(*out);
         }
+    } else if (command == "open") {
+        return openFile(rest, error);
     } else {
         error = "unknown command '" + escapedText(command) + "'";
         return false;
     }
+    return true;
+}
+
+bool Replay::openFile(std::string_view rest, std::string& error) {
+    // A last word of digits after a space is N; the rest names the file.
+    std::string_view name = rest;
+    int number = 1;
+    size_t space = rest.rfind(' ');
+    if (space != std::string_view::npos && space + 1 < rest.size() && rest.size() - space < 10 &&
+        rest.find_first_not_of("0123456789", space + 1) == std::string_view::npos) {
+        name = rest.substr(0, space);
+        number = std::stoi(std::string(rest.substr(space + 1)));
+    }
+    if (name.empty()) {
+        error = "expected 'open FILE [N]'";
+        return false;
+    }
+    std::string path(name);
+    if (path[0] != '/') {
+        path = m_directory + path;
+    }
+    PuzzleFile file;
+    std::optional<FilePuzzle> p;
+    if (!file.open(path, error, name) || !(p = file.at(number, error))) {
+        return false;
+    }
+    enterPuzzle(p->puzzle);
     return true;
 }
 

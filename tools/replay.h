@@ -14,6 +14,8 @@
 //   why R C         prints the reasons for cell (R, C), 1-based: "why [R,C] ..." lines
 //   check           the check of the grid (findMistakes): "check none", "check many" or
 //                   "check one", then a line for each finding, see check
+//   open FILE [N]   the user enters puzzle N (the first when none) of FILE, a path relative
+//                   to the script's directory (see setDirectory), as with `puzzle`
 #pragma once
 
 #include <istream>
@@ -35,6 +37,9 @@ public:
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
 
+    // Where `open` finds a relative path: the script's directory, ending in '/' ("" for the
+    // current one).
+    void setDirectory(std::string directory) { m_directory = std::move(directory); }
     // Runs one script line (a trailing CR is dropped). Returns false, with the reason in
     // `error`, for a malformed one.
     bool runLine(std::string_view line, std::string& error);
@@ -74,7 +79,11 @@ private:
     void shown(Run&& pass);
     void show(const Effect& effect);
 
+    // `open FILE [N]`: false with the reason in `error`.
+    bool openFile(std::string_view rest, std::string& error);
+
     MemoryDesk m_desk;
+    std::string m_directory;
     Board m_board;
     std::unique_ptr<MemoryField> m_field[81];
     Givens m_givens;

@@ -4,31 +4,24 @@
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
+#include "board/escaped.h"
+#include "board/puzzle_file.h"
 #include "board/puzzle_text.h"
 
 namespace {
 
-// Shown in one line: at most 60 characters of what the user gave, control bytes escaped.
+// Shown in one line: at most 60 characters of what the user gave, escaped.
 std::string shown(std::string_view s) {
-    std::string out;
-    for (char ch : s.substr(0, 60)) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7F) {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += ch;
-        }
-    }
-    return s.size() > 60 ? out + "..." : out;
+    return escaped(s);
 }
+
+bool isNumber(std::string_view s) {
+    return !s.empty() && s.size() < 10 &&
+           s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 
 // The parts of a message, one after the other. Appending, where `"text" + string` would
 // insert at the front: GCC 12 then warns of an overlapping copy that cannot happen (-Wrestrict,
@@ -41,26 +34,27 @@ StartRequest error(const Parts&... parts) {
     return r;
 }
 
-// The first puzzle of the file `name`, or why there is none, as an Error.
-StartRequest puzzleFromFile(const std::string& name) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(name, ec)) {
-        return error("'", shown(name), "' is a directory, not a puzzle");
+// Puzzle `number` of the file `name`, or why there is none, as an Error. Only a regular
+// file is read, and only as far as that puzzle.
+StartRequest puzzleFromFile(const std::string& name, int number) {
+    PuzzleFile file;
+    std::string why;
+    if (!file.open(name, why)) {
+        if (errno == ENOENT) {
+            return error("'", shown(name), "' is neither a puzzle nor a file that can be read (",
+                         std::strerror(ENOENT),
+                         "); as a puzzle: ", describe(readPuzzleText(name).why));
+        }
+        return error(why);
     }
-    std::ifstream file{name, std::ios::binary};
-    if (!file) {
-        return error("'", shown(name), "' is neither a puzzle nor a file that can be read (",
-                     std::strerror(errno), ")");
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        return error("cannot read '", shown(name), "'");
+    std::optional<FilePuzzle> p = file.at(number, why);
+    if (!p) {
+        return error(why);
     }
     StartRequest request;
-    if (!(request.puzzle = firstPuzzle(text.str()))) {
-        return error("'", shown(name), "' holds no puzzle");
-    }
+    request.puzzle = p->puzzle;
+    request.file = name;
+    request.number = number;
     return request;
 }
 
@@ -100,10 +94,11 @@ std::optional<StartRequest> helpOrVersion(int argc, char** argv, const char* pro
             request.text =
                 QCoreApplication::translate(
                     "Arguments",
-                    "使い方: %1 [OPTION]... [PUZZLE | FILE]\n"
+                    "使い方: %1 [OPTION]... [PUZZLE | FILE] [N]\n"
                     "9×9 の数字パズルの問題を入力するそばから、各マスの候補を計算します。\n\n"
                     "  PUZZLE     1 つの引数に書いた問題: 1-9 の 81 マス、空きマスは . か 0\n"
                     "  FILE       問題を書いたファイル。最初の問題を入力します\n"
+                    "  N          FILE の後に: その N 番目の問題を入力します\n"
                     "  --         これより後の引数はオプションではありません\n"
                     "  --help     この説明を表示して終了します\n"
                     "  --version  バージョンを表示して終了します\n\n"
@@ -128,7 +123,7 @@ StartRequest readArguments(const QStringList& arguments) {
     parser.addOptions({{{QStringLiteral("h"), QStringLiteral("help")}, QString()},
                        {QStringLiteral("version"), QString()}});
     parser.addPositionalArgument(QStringLiteral("puzzle"), QString(),
-                                 QStringLiteral("[PUZZLE | FILE]"));
+                                 QStringLiteral("[PUZZLE | FILE] [N]"));
     parser.parse(arguments);
     if (!parser.unknownOptionNames().isEmpty()) {
         // Named as it was given, with its dashes.
@@ -148,17 +143,28 @@ StartRequest readArguments(const QStringList& arguments) {
     }
     StartRequest request;
     QStringList named = parser.positionalArguments();
-    if (named.size() > 1) {
-        return error("one puzzle at a time: '", shown(named[1].toStdString()), "' is one too many");
-    }
     if (named.isEmpty()) {
         return request;
     }
     std::string arg = named[0].toLocal8Bit().toStdString();
     if ((request.puzzle = readPuzzle(arg))) {
+        if (named.size() > 1) {
+            return error("one puzzle at a time: '", shown(named[1].toStdString()),
+                         "' is one too many");
+        }
         return request;
     }
-    return puzzleFromFile(arg);
+    // FILE, or FILE N.
+    int number = 1;
+    if (named.size() > 1) {
+        std::string second = named[1].toLocal8Bit().toStdString();
+        if (named.size() > 2 || !isNumber(second)) {
+            std::string extra = named[named.size() > 2 && isNumber(second) ? 2 : 1].toStdString();
+            return error("one puzzle at a time: '", shown(extra), "' is one too many");
+        }
+        number = std::stoi(second);
+    }
+    return puzzleFromFile(arg, number);
 }
 
 QString styleAsked(int argc, char** argv) {

@@ -13,6 +13,8 @@ struct StartRequest {
     enum Kind { Run, Help, Version, Error };
     Kind kind = Run;
     std::optional<Puzzle> puzzle;  // Run: the puzzle to enter, if any
+    std::string file;              // Run: the file it comes from, if any (FILE)
+    int number = 1;                // and its place in the file (N)
     std::string text;              // Help, Version: what to print; Error: why, in one line
 };
 
@@ -23,8 +25,10 @@ std::optional<StartRequest> helpOrVersion(int argc, char** argv, const char* pro
 
 // Reads the arguments Qt has left (`arguments`, the program's name first) with
 // QCommandLineParser. PUZZLE is a puzzle in one argument (see readPuzzle); any other
-// argument that is not an option names a FILE, whose first puzzle is taken. An unknown
-// option, a second puzzle, or a file that cannot be read or holds no puzzle is an Error.
+// argument that is not an option names a FILE, whose first puzzle is taken, or its puzzle N
+// when a number follows (see PuzzleFile: only a regular file, read only as far as that
+// puzzle). An unknown option, a second puzzle, or a file that cannot be read or holds no such
+// puzzle is an Error.
 StartRequest readArguments(const QStringList& arguments);
 
 // The style the user asked Qt for, exactly as Qt reads it: `-style NAME`, `-style=NAME` (one

@@ -13,6 +13,7 @@ void StatusLine::setText(const QString& text) {
 void StatusLine::setNote(const QString& note) {
     if (note != m_note) {
         m_note = note;
+        setToolTip(note);
         update();
     }
 }
@@ -20,11 +21,11 @@ void StatusLine::setNote(const QString& note) {
 void StatusLine::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
-    int room = width();
-    if (!m_note.isEmpty()) {
-        p.drawText(rect(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, m_note);
-        room -= fontMetrics().horizontalAdvance(m_note) + fontMetrics().averageCharWidth();
-    }
-    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               fontMetrics().elidedText(m_text, Qt::ElideRight, room));
+    // The note takes at most half the line.
+    QString note = fontMetrics().elidedText(m_note, Qt::ElideRight, width() / 2);
+    int noteWidth = note.isEmpty() ? 0 : fontMetrics().horizontalAdvance(note) + 6;
+    p.drawText(rect(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, note);
+    p.drawText(rect().adjusted(0, 0, -noteWidth, 0),
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               fontMetrics().elidedText(m_text, Qt::ElideRight, width() - noteWidth));
 }

@@ -14,8 +14,9 @@ public:
 
     void setText(const QString& text);
     const QString& text() const { return m_text; }
-    // A short note drawn at the right end (a mode that is on), the text cut short before it;
-    // empty draws none.
+    // A note drawn at the right (a mode that is on, the puzzle's place in its collection, its
+    // name), kept until the next one; it takes at most half the line, the caption's text the
+    // room left.
     void setNote(const QString& note);
     const QString& note() const { return m_note; }
 

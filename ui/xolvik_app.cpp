@@ -1,5 +1,6 @@
 #include "ui/xolvik_app.h"
 
+#include <QFile>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStyleFactory>
@@ -74,7 +75,8 @@ CXolvikApp::~CXolvikApp() {
     platform::installBackend(nullptr);
 }
 
-bool CXolvikApp::InitInstance(const std::optional<Puzzle>& puzzle) {
+bool CXolvikApp::InitInstance(const std::optional<Puzzle>& puzzle, const std::string& file,
+                              int number) {
     // The settings (the entry mode) live under this name.
     setOrganizationName(
         QStringLiteral("アプリケーション ウィザードで生成されたローカル アプリケーション"));
@@ -82,6 +84,9 @@ bool CXolvikApp::InitInstance(const std::optional<Puzzle>& puzzle) {
     m_backend.setMainWindow(&dlg);
     if (puzzle) {
         dlg.enterPuzzle(*puzzle);
+        if (!file.empty()) {
+            dlg.followFile(QFile::decodeName(file.c_str()), number);
+        }
     }
     dlg.exec();
     m_backend.setMainWindow(nullptr);

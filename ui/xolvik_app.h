@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <optional>
+#include <string>
 
 #include "board/puzzle.h"
 #include "platform/qt_backend.h"
@@ -21,7 +22,10 @@ public:
 
     // Shows the main window modally, with `puzzle` entered; false, so that the program ends
     // once it has closed.
-    bool InitInstance(const std::optional<Puzzle>& puzzle = std::nullopt);
+    // `file`, when given, is where `puzzle` comes from: puzzle `number` of it, so that the
+    // window can go on through the file.
+    bool InitInstance(const std::optional<Puzzle>& puzzle = std::nullopt,
+                      const std::string& file = {}, int number = 1);
 
     // F1 in a window: there is no help file, so the user is told so over `owner`, naming the
     // help context asked for.

@@ -8,6 +8,7 @@
 #include "ui/app_icon.h"
 #include "ui/grid_keys.h"
 #include "ui/pass_outcome.h"
+#include "ui/puzzle_files.h"
 
 namespace {
 
@@ -108,6 +109,12 @@ void CXolvikDlg::createCommands() {
         fresh->addAction(makeCommand(text, [this, level = level] { newPuzzle(level); }));
     }
     menu->addAction(makeCommand(tr("解の確認(&K)..."), [this] { checkPuzzle(); }));
+    m_files = new PuzzleFiles(this);
+    menu->addSeparator();
+    for (QAction* action : m_files->actions()) {
+        menu->addAction(action);
+    }
+    menu->addSeparator();
     m_entryMode = makeCommand(
         tr("入力後に次へ進む(&M)"), [this] { entryModeChanged(); },
         QKeySequence(Qt::CTRL | Qt::Key_M));
@@ -115,7 +122,7 @@ void CXolvikDlg::createCommands() {
     m_entryMode->setChecked(QSettings().value(kEntryModeKey, false).toBool());
     menu->addAction(m_entryMode);
     m_gridKeys->setEntryMode(m_entryMode);
-    m_status->setNote(m_entryMode->isChecked() ? tr("入力後に次へ") : QString());
+    showNote();
     menu->addSeparator();
     menu->addAction(makeCommand(tr("バージョン情報 Xolvik(&A)..."), [this] {
         CAboutDlg about(this);
@@ -125,7 +132,27 @@ void CXolvikDlg::createCommands() {
 
 void CXolvikDlg::entryModeChanged() {
     QSettings().setValue(kEntryModeKey, m_entryMode->isChecked());
-    m_status->setNote(m_entryMode->isChecked() ? tr("入力後に次へ") : QString());
+    showNote();
+}
+
+void CXolvikDlg::setPuzzleNote(const QString& note) {
+    m_puzzleNote = note;
+    showNote();
+}
+
+void CXolvikDlg::showNote() {
+    QStringList parts;
+    if (m_entryMode->isChecked()) {
+        parts << tr("入力後に次へ");
+    }
+    if (!m_puzzleNote.isEmpty()) {
+        parts << m_puzzleNote;
+    }
+    m_status->setNote(parts.join(QStringLiteral("  ")));
+}
+
+void CXolvikDlg::followFile(const QString& path, int number) {
+    m_files->follow(path, number);
 }
 
 void CXolvikDlg::showCellStates() {

@@ -19,8 +19,11 @@
 #include "ui/grid_keys.h"
 #include "ui/status_line.h"
 
+class PuzzleFiles;
+
 class CXolvikDlg : public ClassicDialog {
     Q_OBJECT
+    friend class PuzzleFiles;  // Open, Save and drops: puzzle_files.h
 
 public:
     explicit CXolvikDlg(QWidget* parent = nullptr);
@@ -32,6 +35,9 @@ public:
     void enterPuzzle(const Puzzle& puzzle);
     // Enters the clipboard's puzzle; false, doing nothing, when it holds none.
     bool pastePuzzle();
+    // The grid holds puzzle `number` of the file at `path` (from the command line): Next and
+    // Previous go on through the file.
+    void followFile(const QString& path, int number);
     // Ctrl+V or Shift+Insert in `field`: the clipboard read once, its puzzle entered, or else
     // its text inserted into the field as far as the field holds.
     void paste(platform::QtField* field);
@@ -53,6 +59,7 @@ public:
     const Board& board() const { return m_board; }
     QString statusText() const { return m_status->text(); }
     QString statusNote() const { return m_status->note(); }
+    PuzzleFiles* files() const { return m_files; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -65,6 +72,13 @@ private:
     void createCommands();
     // The entry mode was turned on or off: remembered, and said in the status line.
     void entryModeChanged();
+    // What the status line says at its right end of the puzzle entered (its place in its
+    // collection, its name and source, or why a paste was no puzzle), beside the entry mode.
+    void setPuzzleNote(const QString& note);
+    // Enters the puzzle of a pasted text; false, saying why where it looked meant as one, when
+    // it holds none.
+    bool enterPasted(const QByteArray& bytes);
+    void showNote();
     // Gives each field the colour of its cell's state where that changed since the last call:
     // red in error, blue calculated, the system's colour otherwise.
     void showCellStates();
@@ -88,6 +102,8 @@ private:
     StatusLine* m_status;               // under the grid, owned by the window
     GridKeys* m_gridKeys;               // the grid's keys, owned by the window
     QAction* m_entryMode;               // checked: each digit moves on to the next field
+    QString m_puzzleNote;               // see setPuzzleNote
+    PuzzleFiles* m_files = nullptr;     // Open, Save, drops, a collection; owned by the window
     bool m_generating = false;          // a new puzzle is being made
     std::thread m_generator;            // makes it
     Givens m_givens;                    // which typed digits are givens, which the user's

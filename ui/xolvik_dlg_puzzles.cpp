@@ -15,9 +15,11 @@
 #include "board/puzzle_text.h"
 #include "board/solution_count.h"
 #include "platform/services.h"
+#include "ui/puzzle_files.h"
 #include "ui/xolvik_dlg.h"
 
 void CXolvikDlg::enterPuzzle(const Puzzle& puzzle) {
+    setPuzzleNote({});  // what the status line said of the puzzle before
     m_givens.beginPuzzle();
     ::enterPuzzle(m_board, puzzle, [this](int row, int col, const char* text) {
         m_edit[fieldOf(row, col)]->type(QString::fromUtf8(text));
@@ -50,28 +52,35 @@ QByteArray clipboardBytes() {
     return {};
 }
 
-std::optional<Puzzle> puzzleIn(const QByteArray& text) {
+// The clipboard's puzzle; a text too long to be one is none, with no reason looked for.
+PuzzleReading puzzleIn(const QByteArray& text) {
     if (text.size() > kPuzzleScan) {
-        return std::nullopt;
+        return {};
     }
-    return readPuzzle(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+    return readPuzzleText(std::string_view(text.constData(), static_cast<size_t>(text.size())));
 }
 
 }  // namespace
 
 bool CXolvikDlg::pastePuzzle() {
-    std::optional<Puzzle> puzzle = puzzleIn(clipboardBytes());
-    if (!puzzle) {
+    return enterPasted(clipboardBytes());
+}
+
+bool CXolvikDlg::enterPasted(const QByteArray& bytes) {
+    PuzzleReading reading = puzzleIn(bytes);
+    if (!reading.puzzle) {
+        if (bytes.size() <= kPuzzleScan) {
+            m_files->notAPuzzle(bytes.toStdString(), reading.why);
+        }
         return false;
     }
-    enterPuzzle(*puzzle);
+    enterPuzzle(*reading.puzzle);
     return true;
 }
 
 void CXolvikDlg::paste(platform::QtField* field) {
     QByteArray bytes = clipboardBytes();
-    if (std::optional<Puzzle> puzzle = puzzleIn(bytes)) {
-        enterPuzzle(*puzzle);
+    if (enterPasted(bytes)) {
         return;
     }
     if (!field || field->isReadOnly()) {

@@ -1,0 +1,171 @@
+// Files of puzzles: a collection indexed once and read puzzle by puzzle, SadMan metadata kept,
+// what is not a regular file refused at once, and names made safe for a message.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "board/escaped.h"
+#include "board/puzzle_file.h"
+
+namespace {
+
+const std::string kLine =
+    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+
+// Puzzle n of a made-up collection: kLine with its first blank holding n % 9 + 1 at n's place.
+std::string numbered(int n) {
+    std::string line = kLine;
+    line[1 + n % 7] = static_cast<char>('1' + n % 9);
+    return line;
+}
+
+// A temporary directory of the test's own.
+class PuzzleFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("xolvik-file-test-" + std::to_string(getpid()));
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::string write(const std::string& name, const std::string& text) {
+        std::string path = (m_dir / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    std::filesystem::path m_dir;
+};
+
+TEST_F(PuzzleFileTest, CollectionIsIndexedOnceAndReadPuzzleByPuzzle) {
+    // Comments, a stray line, a drawn grid and an .sdk block among one-line puzzles.
+    std::string text = "# a collection\n" + numbered(1) + "\n" + numbered(2).substr(1) + "\r\n" +
+                       numbered(2) + "\r" + "\n\n#Dfour\n#SA book\n[Puzzle]\n";
+    for (int r = 0; r < 9; ++r) {
+        text += "|" + numbered(3).substr(9 * r, 9) + "|\n";
+    }
+    text += "[State]\n" + numbered(99) + "\n[Puzzle]\n" + numbered(4);  // no final newline
+    PuzzleFile file;
+    file.openText(text);
+    std::string error;
+    auto first = file.at(1, error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_EQ(writePuzzle(first->puzzle), numbered(1));
+    EXPECT_TRUE(first->metadata.empty());
+    ASSERT_EQ(file.count(), 4);
+    for (int n : {4, 2, 3, 1}) {
+        auto p = file.at(n, error);
+        ASSERT_TRUE(p) << n << ": " << error;
+        EXPECT_EQ(writePuzzle(p->puzzle), numbered(n)) << n;
+    }
+    auto third = file.at(3, error);
+    EXPECT_EQ(third->name(), "four");
+    EXPECT_EQ(third->source(), "A book");
+    EXPECT_FALSE(file.at(5, error));
+    EXPECT_EQ(error, "the text holds 4 puzzles, not 5");
+    EXPECT_FALSE(file.at(0, error));
+    EXPECT_EQ(error, "there is no puzzle 0 in the text");
+}
+
+TEST_F(PuzzleFileTest, SadManMetadataIsKeptInOrder) {
+    std::string path = write("one.sdk",
+                             "#AJ. Doe\n#DThe first\n#CEasy enough\n#B2024-01-02\n"
+                             "#Snorvig\n#LEasy\n#Uhttps://example.org/1\n[Puzzle]\n" +
+                                 kLine.substr(0, 9) + "\n" + kLine.substr(9, 72));
+    PuzzleFile file;
+    std::string error;
+    ASSERT_TRUE(file.open(path, error)) << error;
+    // Nine lines are needed: 72 cells on one line are no grid, and nothing else is.
+    EXPECT_FALSE(file.at(1, error));
+    EXPECT_EQ(error, "'" + path +
+                         "' holds no puzzle: 81 cells found, not in 9 lines of 9 or 1 "
+                         "line of 81; '#' at line 1, column 1 is neither a digit, a blank nor a "
+                         "separator");
+
+    std::string grid;
+    for (int r = 0; r < 9; ++r) {
+        grid += kLine.substr(9 * r, 9) + "\n";
+    }
+    path = write("two.sdk", "#AJ. Doe\n#DThe first\n#CEasy enough\n#Snorvig\n[Puzzle]\n" + grid);
+    PuzzleFile sdk;
+    ASSERT_TRUE(sdk.open(path, error)) << error;
+    auto p = sdk.at(1, error);
+    ASSERT_TRUE(p) << error;
+    EXPECT_EQ(writePuzzle(p->puzzle), kLine);
+    std::vector<std::pair<char, std::string>> expected = {
+        {'A', "J. Doe"}, {'D', "The first"}, {'C', "Easy enough"}, {'S', "norvig"}};
+    EXPECT_EQ(p->metadata, expected);
+    EXPECT_EQ(p->name(), "The first");
+    EXPECT_EQ(p->source(), "norvig");
+}
+
+TEST_F(PuzzleFileTest, OnlyRegularFilesAreRead) {
+    std::string fifo = (m_dir / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string error;
+    EXPECT_FALSE(PuzzleFile().open(fifo, error));  // returns at once: no writer is waited for
+    EXPECT_EQ(error, "'" + fifo + "' is not a regular file");
+    EXPECT_FALSE(PuzzleFile().open("/dev/zero", error));
+    EXPECT_EQ(error, "'/dev/zero' is not a regular file");
+    EXPECT_FALSE(PuzzleFile().open(m_dir.string(), error));
+    EXPECT_EQ(error, "'" + m_dir.string() + "' is a directory");
+    EXPECT_FALSE(PuzzleFile().open("/no/such/file", error));
+    EXPECT_EQ(error, "cannot open '/no/such/file': No such file or directory");
+}
+
+// A file of nothing but zero bytes is given up on after the search limit, not read whole.
+TEST_F(PuzzleFileTest, SearchStopsAtItsLimit) {
+    std::string path = (m_dir / "zeros").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        std::string block(1 << 16, '\0');
+        for (int k = 0; k < 64; ++k) {  // 4 MiB
+            out << block;
+        }
+    }
+    PuzzleFile file;
+    std::string error;
+    ASSERT_TRUE(file.open(path, error)) << error;
+    EXPECT_FALSE(file.at(1, error));
+    EXPECT_EQ(error, "'" + path +
+                         "' holds no puzzle in its first 1 MiB (the most read looking "
+                         "for one): 0 cells found, not 81; '\\x00' at line 1, column "
+                         "1 is neither a digit, a blank nor a separator");
+}
+
+struct Escape {
+    const char* name;
+    std::string text;
+    size_t limit;
+    std::string shown;
+};
+
+void PrintTo(const Escape& e, std::ostream* os) {
+    *os << e.name;
+}
+
+class EscapedTest : public testing::TestWithParam<Escape> {};
+
+TEST_P(EscapedTest, IsOneSafeLineCutBetweenCharacters) {
+    EXPECT_EQ(escaped(GetParam().text, GetParam().limit), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, EscapedTest,
+    testing::Values(
+        Escape{"Plain", "puzzles/top95.txt", 60, "puzzles/top95.txt"},
+        Escape{"Japanese", "問題.sdk", 60, "問題.sdk"},
+        Escape{"InvalidBytes", "a\xff\xfe.txt", 60, "a\\xFF\\xFE.txt"},
+        Escape{"RightToLeftOverride", "evil\xE2\x80\xAEtxt.exe", 60, "evil\\u{202E}txt.exe"},
+        Escape{"Controls", "a\nb\x1b[31m\x7f\xc2\x85", 60, "a\\x0Ab\\x1B[31m\\x7F\\xC2\\x85"},
+        Escape{"Backslash", "a\\b", 60, "a\\\\b"},
+        Escape{"CutBetweenCharacters", "ab問題です", 3, "ab問..."},
+        Escape{"CutSequence", "ab\xE5\x95", 60, "ab\\xE5\\x95"},
+        Escape{"Overlong", "\xC0\xAF", 60, "\\xC0\\xAF"}),
+    [](const testing::TestParamInfo<Escape>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,245 @@
+// Puzzles as files in the window: a file or a puzzle's text dropped on it, the next and
+// previous puzzle of a collection, Save then Open in every form written, and a file that
+// cannot be opened said in a message box.
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include "board/puzzle_text.h"
+#include "ui/puzzle_files.h"
+#include "ui/status_line.h"
+#include "window_fixture.h"
+
+namespace {
+
+const std::string kFirst =
+    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+const std::string kSecond =
+    "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....";
+const std::string kThird =
+    "6.....8.3.4.7.................5.4.7.3..2.....1.6.......2.....5.....8.6......1....";
+
+}  // namespace
+
+class PuzzleFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_fx.initTestCase(); }
+    void cleanupTestCase() { m_fx.cleanupTestCase(); }
+    void init() { m_fx.open(); }
+    void cleanup() { m_fx.close(); }
+
+    void dropEntersAFileOrAPuzzle_data();
+    void dropEntersAFileOrAPuzzle();
+    void nextAndPreviousMoveThroughTheCollection();
+    void fileFromTheCommandLineIsFollowed();
+    void saveThenOpenGivesTheSamePuzzle_data();
+    void saveThenOpenGivesTheSamePuzzle();
+    void fileThatCannotBeOpenedIsSaid();
+    void pasteThatIsNotAPuzzleSaysWhy();
+    void ctrlSAndCtrlOGoThroughTheFileDialogs();
+
+private:
+    // The typed digits of the grid as one line.
+    std::string givens() const {
+        std::string line(81, '.');
+        for (int r = 1; r <= 9; ++r) {
+            for (int c = 1; c <= 9; ++c) {
+                if (m_fx.cel({r, c}).stat == STAT_FIX) {
+                    line[9 * (r - 1) + c - 1] = m_fx.field({r, c})->text().toStdString()[0];
+                }
+            }
+        }
+        return line;
+    }
+    QString write(const QString& name, const std::string& text) {
+        QString path = m_dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly)) {
+            return {};
+        }
+        f.write(text.data(), static_cast<qint64>(text.size()));
+        return path;
+    }
+    PuzzleFiles& files() { return *m_fx.window()->files(); }
+
+    WindowFixture m_fx;
+    QTemporaryDir m_dir;
+};
+
+void PuzzleFilesTest::dropEntersAFileOrAPuzzle_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("onField");
+    QTest::addColumn<QString>("expected");  // the givens after the drop
+    QTest::newRow("file on the window") << "file"
+                                        << "" << false << QString::fromStdString(kSecond);
+    QTest::newRow("file on a field") << "file"
+                                     << "" << true << QString::fromStdString(kSecond);
+    QTest::newRow("drawn grid on a field")
+        << "text"
+        << "Puzzle 3\n" + QString::fromStdString(kThird).replace(QLatin1Char('.'), QLatin1Char('_'))
+        << true << QString::fromStdString(kThird);
+    QString typed(81, QLatin1Char('.'));
+    typed[40] = QLatin1Char('7');
+    QTest::newRow("other text is the field's") << "text"
+                                               << "7" << true << typed;
+}
+
+void PuzzleFilesTest::dropEntersAFileOrAPuzzle() {
+    QFETCH(QString, kind);
+    QFETCH(QString, content);
+    QFETCH(bool, onField);
+    QFETCH(QString, expected);
+    QVERIFY(m_dir.isValid());
+    QMimeData data;
+    if (kind == QLatin1String("file")) {
+        data.setUrls({QUrl::fromLocalFile(write("two.sdm", kSecond + "\n" + kThird + "\n"))});
+    } else {
+        data.setText(content);
+    }
+    QWidget* target = onField ? static_cast<QWidget*>(m_fx.field({5, 5})) : m_fx.window();
+    QPoint at(2, 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+    QTRY_COMPARE(QString::fromStdString(givens()), expected);
+}
+
+void PuzzleFilesTest::nextAndPreviousMoveThroughTheCollection() {
+    QString path = write("three.sdm", "# three\n" + kFirst + "\n" + kSecond + "\n" + kThird + "\n");
+    QVERIFY(files().open(path));
+    QCOMPARE(givens(), kFirst);
+    QCOMPARE(m_fx.window()->statusNote(), QStringLiteral("問題 1/3"));
+    auto key = [](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::ControlModifier);
+    };
+    key(Qt::Key_PageUp);  // nothing before the first
+    QCOMPARE(givens(), kFirst);
+    key(Qt::Key_PageDown);
+    QCOMPARE(givens(), kSecond);
+    key(Qt::Key_PageDown);
+    QCOMPARE(givens(), kThird);
+    QCOMPARE(m_fx.window()->statusNote(), QStringLiteral("問題 3/3"));
+    key(Qt::Key_PageDown);  // nothing after the last
+    QCOMPARE(givens(), kThird);
+    key(Qt::Key_PageUp);
+    QCOMPARE(givens(), kSecond);
+    QCOMPARE(m_fx.window()->statusNote(), QStringLiteral("問題 2/3"));
+}
+
+// As `xolvik FILE 2` starts: the puzzle entered, then the file indexed once the window is up.
+void PuzzleFilesTest::fileFromTheCommandLineIsFollowed() {
+    QString path = write("three.sdm", kFirst + "\n" + kSecond + "\n" + kThird + "\n");
+    std::optional<Puzzle> second = readPuzzle(kSecond);
+    m_fx.window()->enterPuzzle(*second);
+    files().follow(path, 2);
+    QTRY_COMPARE(m_fx.window()->statusNote(), QStringLiteral("問題 2/3"));
+    QCOMPARE(givens(), kSecond);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(givens(), kThird);
+}
+
+void PuzzleFilesTest::saveThenOpenGivesTheSamePuzzle_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("firstLine");  // of the file written
+    QTest::addColumn<QString>("note");       // after opening it again
+    QTest::newRow("sdk") << "saved.sdk"
+                         << "#Dthe first"
+                         << "the first  top95";
+    QTest::newRow("txt") << "saved.txt" << QString::fromStdString(kFirst) << "";
+    QTest::newRow("sdm") << "saved.sdm" << QString::fromStdString(kFirst) << "";
+    QTest::newRow("ss") << "saved.ss"
+                        << "*-----------*"
+                        << "";
+}
+
+void PuzzleFilesTest::saveThenOpenGivesTheSamePuzzle() {
+    QFETCH(QString, name);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, note);
+    std::string grid;
+    for (int r = 0; r < 9; ++r) {
+        grid += kFirst.substr(9 * r, 9) + "\r\n";
+    }
+    QVERIFY(files().open(write("in.sdk", "#Dthe first\r\n#Stop95\r\n" + grid)));
+    QCOMPARE(m_fx.window()->statusNote(), QStringLiteral("the first  top95"));
+    QString path = m_dir.filePath(name);
+    QVERIFY(files().save(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(saved.readLine()).trimmed(), firstLine);
+
+    QVERIFY(files().open(write("other.sdm", kSecond + "\n")));
+    QCOMPARE(givens(), kSecond);
+    QVERIFY(files().open(path));
+    QCOMPARE(givens(), kFirst);
+    QCOMPARE(m_fx.window()->statusNote(), note);
+}
+
+void PuzzleFilesTest::fileThatCannotBeOpenedIsSaid() {
+    QString said;
+    whenOpened(m_fx.window(), [&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box);
+        said = box->text();
+        box->accept();
+    });
+    QVERIFY(!files().open(m_dir.path()));
+    QVERIFY2(said.contains(QStringLiteral("is a directory")), qPrintable(said));
+    QCOMPARE(givens(), std::string(81, '.'));
+}
+
+// A text meant as a puzzle says why it is none in the status line; a digit says nothing.
+void PuzzleFilesTest::pasteThatIsNotAPuzzleSaysWhy() {
+    m_fx.field({1, 1})->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    QTest::keyClick(m_fx.field({1, 1}), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_fx.field({1, 1})->text(), QStringLiteral("7"));
+    QCOMPARE(m_fx.window()->statusNote(), QString());
+    QApplication::clipboard()->setText(
+        QString::fromStdString("Puzzle 9\n" + kFirst.substr(1) + "\n"));
+    QTest::keyClick(m_fx.field({1, 2}), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_fx.window()->statusNote(),
+             QStringLiteral("問題ではありません: 80 cells found, not 81; 'P' at line 1, column 1 "
+                            "is neither a digit, a blank nor a separator"));
+}
+
+// Ctrl+S saves under the name given, with the suffix of the form chosen; Ctrl+O opens it.
+void PuzzleFilesTest::ctrlSAndCtrlOGoThroughTheFileDialogs() {
+    m_fx.window()->enterPuzzle(*readPuzzle(kThird));
+    QString chosen;
+    whenOpened(m_fx.window(), [&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        chosen = dialog->nameFilters().filter(QStringLiteral("*.ss")).value(0);
+        dialog->selectNameFilter(chosen);
+        dialog->selectFile(m_dir.filePath(QStringLiteral("named")));
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own, as Save or Open
+    });
+    QTest::keyClick(m_fx.field({2, 2}), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(QFile::exists(m_dir.filePath(QStringLiteral("named.ss"))));
+
+    m_fx.window()->enterPuzzle(*readPuzzle(kFirst));
+    m_fx.window()->activateWindow();  // back from the dialog
+    QVERIFY(waitForActive(m_fx.window()));
+    whenOpened(m_fx.window(), [&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        dialog->selectFile(m_dir.filePath(QStringLiteral("named.ss")));
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own, as Save or Open
+    });
+    QTest::keyClick(m_fx.field({2, 2}), Qt::Key_O, Qt::ControlModifier);
+    QTRY_COMPARE(givens(), kThird);
+}
+
+QTEST_MAIN(PuzzleFilesTest)
+#include "puzzle_files_test.moc"

@@ -1,0 +1,77 @@
+// The main window's puzzles as files: Open (Ctrl+O) and Save (Ctrl+S) through Qt's file
+// dialogs, a file or a puzzle's text dropped on the window, and the next and previous puzzle
+// of the collection opened (Ctrl+Page Down, Ctrl+Page Up). The status line shows the puzzle's
+// place in its collection, its name and its source. Errors are said in a message box; a file
+// is saved whole or not at all.
+#pragma once
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/puzzle_file.h"
+
+class CXolvikDlg;
+class QAction;
+class QMimeData;
+
+class PuzzleFiles : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(PuzzleFiles)
+
+public:
+    explicit PuzzleFiles(CXolvikDlg* window);
+    ~PuzzleFiles() override;
+
+    // Open, Save, then Next and Previous: for the window menu and the fields' context menus.
+    const std::vector<QAction*>& actions() const { return m_actions; }
+
+    // Enters puzzle `number` of the file at `path` and keeps the file for Next and Previous;
+    // false after saying why in a message box.
+    bool open(const QString& path, int number = 1);
+    // Writes the typed digits to `path`: ".sdk" with the opened puzzle's metadata, ".ss" a
+    // drawn grid, any other name one line; false after saying why in a message box.
+    bool save(const QString& path);
+    // The grid already holds puzzle `number` of the file at `path` (given on the command
+    // line): once the window is up, the file is indexed for Next and Previous and the status
+    // line, without entering the puzzle again. A file that fails now is passed over quietly.
+    void follow(const QString& path, int number);
+    // Moves `by` puzzles through the collection; false, doing nothing, past either end.
+    bool move(int by);
+    // Enters a dropped puzzle text, or opens a dropped local file once the drop is over; false
+    // when `data` holds neither.
+    bool drop(const QMimeData* data);
+
+    // A pasted `text` that is not a puzzle: when it has more than one line or more than nine
+    // cells (so it was meant as one), the status line says why; a digit or a word pasted into
+    // a field says nothing.
+    void notAPuzzle(const std::string& text, const NotAPuzzle& why);
+
+    int number() const { return m_number; }  // 1-based, 0 when no file is open
+    int count() const { return m_count; }
+    // What the status line adds: "問題 12/95", the name, the source.
+    QString note() const;
+
+    // The forms Save writes, as the file dialog's filters.
+    static QString filters();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void enter(const FilePuzzle& p);
+    void showNote();
+    void fail(const QString& what, const std::string& why);
+
+    CXolvikDlg* m_window;
+    std::vector<QAction*> m_actions;
+    QAction* m_next;
+    QAction* m_previous;
+    std::unique_ptr<PuzzleFile> m_file;
+    QString m_path;
+    int m_number = 0;
+    int m_count = 0;
+    FilePuzzle m_current;  // the puzzle entered from the file, with its metadata
+};
