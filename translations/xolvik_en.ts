@@ -4,22 +4,24 @@
 <context>
     <name>Arguments</name>
     <message>
-        <source>使い方: %1 [OPTION]... [PUZZLE | FILE]
+        <source>使い方: %1 [OPTION]... [PUZZLE | FILE] [N]
 9×9 の数字パズルの問題を入力するそばから、各マスの候補を計算します。
 
   PUZZLE     1 つの引数に書いた問題: 1-9 の 81 マス、空きマスは . か 0
   FILE       問題を書いたファイル。最初の問題を入力します
+  N          FILE の後に: その N 番目の問題を入力します
   --         これより後の引数はオプションではありません
   --help     この説明を表示して終了します
   --version  バージョンを表示して終了します
 
 Qt のオプション (-platform、-style、-display など) も使えます。
 </source>
-        <translation>Usage: %1 [OPTION]... [PUZZLE | FILE]
+        <translation>Usage: %1 [OPTION]... [PUZZLE | FILE] [N]
 Works out the candidates of a 9x9 number-placement puzzle as you type its givens.
 
   PUZZLE     a puzzle in one argument: 81 cells of 1-9, with . or 0 for a blank
-  FILE       a file holding a puzzle; the first one is entered
+  FILE       a file holding puzzles; the first one is entered
+  N          after FILE: enter its puzzle N instead
   --         no argument after this one is an option
   --help     show this help and exit
   --version  show the version and exit
@@ -82,24 +84,72 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
         <translation>&amp;About Xolvik...</translation>
     </message>
     <message>
-        <source>解がありません</source>
-        <translation>No solution</translation>
-    </message>
-    <message>
-        <source>解はちょうど 1 つです</source>
-        <translation>Exactly one solution</translation>
-    </message>
-    <message>
-        <source>解が複数あります</source>
-        <translation>More than one solution</translation>
-    </message>
-    <message>
         <source>入力後に次へ進む(&amp;M)</source>
         <translation>&amp;Move On After Each Digit</translation>
     </message>
     <message>
         <source>入力後に次へ</source>
         <translation>Moving on</translation>
+    </message>
+    <message>
+        <source>新しい問題: スレッドを開始できません</source>
+        <translation>New puzzle: cannot start a thread</translation>
+    </message>
+    <message>
+        <source>%1 と %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>ほか %n 件</source>
+        <translation>
+            <numerusform>%n more</numerusform>
+            <numerusform>%n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>解がありません。問題の数字を一つ消しても、二つ消しても解はありません。</source>
+        <translation>No solution, even with one or two givens removed.</translation>
+    </message>
+    <message>
+        <source>解がありません。問題の数字のうち次のどれか一つを消すと解があります:
+%1</source>
+        <translation>No solution. Removing any one of these givens leaves a solution:
+%1</translation>
+    </message>
+    <message>
+        <source>解がありません。問題の数字のうち次のどれか一組を消すと解があります:
+%1</source>
+        <translation>No solution. Removing any one pair of these givens leaves a solution:
+%1</translation>
+    </message>
+    <message>
+        <source>(組は一部だけ調べました)</source>
+        <translation>(only some pairs were tried)</translation>
+    </message>
+    <message numerus="yes">
+        <source>解が複数あります。二つの解は印の %n マスで違います。そのどれかに問題の数字がもう一つ要ります。</source>
+        <translation>
+            <numerusform>More than one solution. Two of them differ in the marked cell; it needs another given.</numerusform>
+            <numerusform>More than one solution. Two of them differ in the %n marked cells; one of them needs another given.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>解は一つです。入力した数字のうち印の %n 個が解と違います。</source>
+        <translation>
+            <numerusform>One solution. %n of your digits (marked) disagrees with it.</numerusform>
+            <numerusform>One solution. %n of your digits (marked) disagree with it.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>最初に入力したものは %1 です。</source>
+        <translation>The first you typed is %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>解は一つです。入力した数字に誤りはありません。残りは %n マスです。</source>
+        <translation>
+            <numerusform>One solution. None of your digits is wrong; %n cell left.</numerusform>
+            <numerusform>One solution. None of your digits is wrong; %n cells left.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -130,6 +180,57 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
     <message>
         <source>バージョン情報 Xolvik</source>
         <translation>About Xolvik</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleFiles</name>
+    <message>
+        <source>ファイルを開く(&amp;F)...</source>
+        <translation>Open &amp;File...</translation>
+    </message>
+    <message>
+        <source>問題のファイルを開く</source>
+        <translation>Open a Puzzle File</translation>
+    </message>
+    <message>
+        <source>問題のファイル (*.sdk *.sdm *.ss *.txt);;すべてのファイル (*)</source>
+        <translation>Puzzle files (*.sdk *.sdm *.ss *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>ファイルに保存(&amp;S)...</source>
+        <translation>&amp;Save to File...</translation>
+    </message>
+    <message>
+        <source>問題を保存</source>
+        <translation>Save the Puzzle</translation>
+    </message>
+    <message>
+        <source>次の問題(&amp;D)</source>
+        <translation>Ne&amp;xt Puzzle</translation>
+    </message>
+    <message>
+        <source>前の問題(&amp;B)</source>
+        <translation>Pre&amp;vious Puzzle</translation>
+    </message>
+    <message>
+        <source>SadMan 形式 (*.sdk);;1 行の問題 (*.txt);;問題集 (*.sdm);;Simple Sudoku 形式 (*.ss)</source>
+        <translation>SadMan form (*.sdk);;One line (*.txt);;Collection (*.sdm);;Simple Sudoku form (*.ss)</translation>
+    </message>
+    <message>
+        <source>問題を開けません。</source>
+        <translation>Cannot open the puzzle.</translation>
+    </message>
+    <message>
+        <source>問題 %1/%2</source>
+        <translation>puzzle %1 of %2</translation>
+    </message>
+    <message>
+        <source>問題ではありません: %1</source>
+        <translation>Not a puzzle: %1</translation>
+    </message>
+    <message>
+        <source>問題を保存できません。</source>
+        <translation>Cannot save the puzzle.</translation>
     </message>
 </context>
 </TS>

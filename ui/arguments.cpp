@@ -39,6 +39,7 @@ StartRequest error(const Parts&... parts) {
 StartRequest puzzleFromFile(const std::string& name, int number) {
     PuzzleFile file;
     std::string why;
+    errno = 0;  // the toolkit's start may have left one; a directory opens without any
     if (!file.open(name, why)) {
         if (errno == ENOENT) {
             return error("'", shown(name), "' is neither a puzzle nor a file that can be read (",

@@ -109,18 +109,17 @@ void CXolvikDlg::createCommands() {
         fresh->addAction(makeCommand(text, [this, level = level] { newPuzzle(level); }));
     }
     menu->addAction(makeCommand(tr("解の確認(&K)..."), [this] { checkPuzzle(); }));
-    m_files = new PuzzleFiles(this);
-    menu->addSeparator();
-    for (QAction* action : m_files->actions()) {
-        menu->addAction(action);
-    }
-    menu->addSeparator();
     m_entryMode = makeCommand(
         tr("入力後に次へ進む(&M)"), [this] { entryModeChanged(); },
         QKeySequence(Qt::CTRL | Qt::Key_M));
     m_entryMode->setCheckable(true);
     m_entryMode->setChecked(QSettings().value(kEntryModeKey, false).toBool());
     menu->addAction(m_entryMode);
+    m_files = new PuzzleFiles(this);
+    menu->addSeparator();
+    for (QAction* action : m_files->actions()) {
+        menu->addAction(action);
+    }
     m_gridKeys->setEntryMode(m_entryMode);
     showNote();
     menu->addSeparator();
