@@ -42,8 +42,9 @@ double quantile(std::vector<double> v, double q) {
 
 // A board wired to in-memory fields that record nothing, trace off as in normal use, with
 // the first `count` givens of `puzzle` typed in the order of `seed`.
-std::unique_ptr<Replay> typedBoard(const std::string& puzzle, std::uint32_t seed, size_t count) {
-    auto replay = std::make_unique<Replay>(nullptr, false);
+std::unique_ptr<Replay> typedBoard(const std::string& puzzle, std::uint32_t seed, size_t count,
+                                   Forms forms = Forms::Tuned) {
+    auto replay = std::make_unique<Replay>(nullptr, false, forms);
     std::vector<puzzles::Given> givens = puzzles::givensInOrder(puzzle, seed);
     for (size_t i = 0; i < count && i < givens.size(); ++i) {
         replay->type(givens[i].row, givens[i].col, std::string(1, givens[i].digit));
@@ -180,11 +181,11 @@ void BM_BoardCopyFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardCopyFloor);
 
-// One trial as the pass runs it (save, quiet placement and drain, restore) on a mid-game
-// board (12 of the puzzle's 17 givens typed), cycling through every candidate of every open
-// cell.
-void BM_Trial(benchmark::State& state) {
-    auto replay = typedBoard(kTop95First, puzzles::orderSeed(0), 12);
+// One trial as the pass runs it (quiet placement and drain, then the board put back: undone
+// by the tuned form, copied in and out by the plain one) on a mid-game board (12 of the
+// puzzle's 17 givens typed), cycling through every candidate of every open cell.
+void BM_Trial(benchmark::State& state, Forms forms) {
+    auto replay = typedBoard(kTop95First, puzzles::orderSeed(0), 12, forms);
     Board& board = replay->board();
     std::vector<std::pair<Cel*, int>> tries;
     for (auto& line : board.m_cel) {
@@ -205,21 +206,14 @@ void BM_Trial(benchmark::State& state) {
     for (auto _ : state) {
         auto [cel, n] = tries[next];
         next = next + 1 == tries.size() ? 0 : next + 1;
-        board.saveBoard();
-        // The trial's own forms, as the pass runs them.
-        PassContext& pass = board.pass();
-        pass.quiet = true;
-        int t = cel->numFix<Forms::Tuned, true>(pass, n);
-        if (t == 0) {
-            t = Grp::checkFlgAll<Forms::Tuned, true>(pass);
-        }
-        pass.quiet = false;
-        board.loadBoard();
+        int t = forms == Forms::Plain ? board.trial<Forms::Plain>(*cel, n)
+                                      : board.trial<Forms::Tuned>(*cel, n);
         benchmark::DoNotOptimize(t);
     }
     state.counters["ns_per_trial"] = (cpuNs() - t0) / static_cast<double>(state.iterations());
     state.counters["tries"] = static_cast<double>(tries.size());
 }
-BENCHMARK(BM_Trial);
+BENCHMARK_CAPTURE(BM_Trial, tuned, Forms::Tuned);
+BENCHMARK_CAPTURE(BM_Trial, plain, Forms::Plain);
 
 }  // namespace
