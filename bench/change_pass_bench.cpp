@@ -1,5 +1,5 @@
 // Benchmarks of the change pass: whole collections typed digit by digit, the snapshot copy
-// alone, and one trial alone.
+// alone, and one trial alone; the first collection and the trial in the plain forms too.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -63,11 +63,12 @@ struct Pass {
 
 // Types given `given` of `puzzle` into a board holding the givens before it, `tries` times,
 // and returns the fastest time.
-double fastestPass(const std::string& puzzle, std::uint32_t seed, size_t given, int tries) {
+double fastestPass(const std::string& puzzle, std::uint32_t seed, size_t given, int tries,
+                   Forms forms) {
     std::vector<puzzles::Given> givens = puzzles::givensInOrder(puzzle, seed);
     double fastest = 0;
     for (int t = 0; t < tries; ++t) {
-        auto replay = typedBoard(puzzle, seed, given);
+        auto replay = typedBoard(puzzle, seed, given, forms);
         double t0 = cpuNs();
         replay->type(givens[given].row, givens[given].col, std::string(1, givens[given].digit));
         double ns = cpuNs() - t0;
@@ -80,7 +81,7 @@ double fastestPass(const std::string& puzzle, std::uint32_t seed, size_t given, 
 // pass; setting up the boards is left out of the time. Another process on the machine can
 // make any pass look slow, so the slowest passes are timed again afterwards, each from a
 // board rebuilt up to it, and keep their fastest time.
-void BM_TypePuzzles(benchmark::State& state, const char* file) {
+void BM_TypePuzzles(benchmark::State& state, const char* file, Forms forms = Forms::Tuned) {
     constexpr size_t kRetimed = 20;
     constexpr int kRetries = 3;
     std::string folder = puzzles::dir();
@@ -100,7 +101,7 @@ void BM_TypePuzzles(benchmark::State& state, const char* file) {
             state.PauseTiming();
             std::vector<puzzles::Given> givens =
                 puzzles::givensInOrder(collection[i], puzzles::orderSeed(i));
-            auto replay = std::make_unique<Replay>(nullptr, false);
+            auto replay = std::make_unique<Replay>(nullptr, false, forms);
             state.ResumeTiming();
             for (size_t k = 0; k < givens.size(); ++k) {
                 std::string text(1, givens[k].digit);
@@ -144,8 +145,8 @@ void BM_TypePuzzles(benchmark::State& state, const char* file) {
     double worst = retimed < slowest.size() ? slowest[retimed].ns : 0;
     for (size_t k = 0; k < retimed; ++k) {
         const Pass& p = slowest[k];
-        double again =
-            fastestPass(collection[p.puzzle], puzzles::orderSeed(p.puzzle), p.given, kRetries);
+        double again = fastestPass(collection[p.puzzle], puzzles::orderSeed(p.puzzle), p.given,
+                                   kRetries, forms);
         worst = std::max(worst, std::min(p.ns, again));
     }
 
@@ -164,6 +165,9 @@ void BM_TypePuzzles(benchmark::State& state, const char* file) {
 BENCHMARK_CAPTURE(BM_TypePuzzles, top95, "norvig_top95.txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TypePuzzles, top1465, "magictour_top1465.txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TypePuzzles, 17clue, "royle_17clue_first2000.txt")
+    ->Unit(benchmark::kMillisecond);
+// The plain forms over the first collection: the yardstick of the tuned trial.
+BENCHMARK_CAPTURE(BM_TypePuzzles, top95_plain, "norvig_top95.txt", Forms::Plain)
     ->Unit(benchmark::kMillisecond);
 
 // The floor of every trial: the snapshot saved and restored, nothing else.
