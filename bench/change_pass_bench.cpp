@@ -1,5 +1,5 @@
 // Benchmarks of the change pass: whole collections typed digit by digit, the snapshot copy
-// alone, and one trial alone.
+// alone, and one trial alone; the first collection and the trial in the plain forms too.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -42,8 +42,9 @@ double quantile(std::vector<double> v, double q) {
 
 // A board wired to in-memory fields that record nothing, trace off as in normal use, with
 // the first `count` givens of `puzzle` typed in the order of `seed`.
-std::unique_ptr<Replay> typedBoard(const std::string& puzzle, std::uint32_t seed, size_t count) {
-    auto replay = std::make_unique<Replay>(nullptr, false);
+std::unique_ptr<Replay> typedBoard(const std::string& puzzle, std::uint32_t seed, size_t count,
+                                   Forms forms = Forms::Tuned) {
+    auto replay = std::make_unique<Replay>(nullptr, false, forms);
     std::vector<puzzles::Given> givens = puzzles::givensInOrder(puzzle, seed);
     for (size_t i = 0; i < count && i < givens.size(); ++i) {
         replay->type(givens[i].row, givens[i].col, std::string(1, givens[i].digit));
@@ -62,11 +63,12 @@ struct Pass {
 
 // Types given `given` of `puzzle` into a board holding the givens before it, `tries` times,
 // and returns the fastest time.
-double fastestPass(const std::string& puzzle, std::uint32_t seed, size_t given, int tries) {
+double fastestPass(const std::string& puzzle, std::uint32_t seed, size_t given, int tries,
+                   Forms forms) {
     std::vector<puzzles::Given> givens = puzzles::givensInOrder(puzzle, seed);
     double fastest = 0;
     for (int t = 0; t < tries; ++t) {
-        auto replay = typedBoard(puzzle, seed, given);
+        auto replay = typedBoard(puzzle, seed, given, forms);
         double t0 = cpuNs();
         replay->type(givens[given].row, givens[given].col, std::string(1, givens[given].digit));
         double ns = cpuNs() - t0;
@@ -79,7 +81,7 @@ double fastestPass(const std::string& puzzle, std::uint32_t seed, size_t given, 
 // pass; setting up the boards is left out of the time. Another process on the machine can
 // make any pass look slow, so the slowest passes are timed again afterwards, each from a
 // board rebuilt up to it, and keep their fastest time.
-void BM_TypePuzzles(benchmark::State& state, const char* file) {
+void BM_TypePuzzles(benchmark::State& state, const char* file, Forms forms = Forms::Tuned) {
     constexpr size_t kRetimed = 20;
     constexpr int kRetries = 3;
     std::string folder = puzzles::dir();
@@ -99,7 +101,7 @@ void BM_TypePuzzles(benchmark::State& state, const char* file) {
             state.PauseTiming();
             std::vector<puzzles::Given> givens =
                 puzzles::givensInOrder(collection[i], puzzles::orderSeed(i));
-            auto replay = std::make_unique<Replay>(nullptr, false);
+            auto replay = std::make_unique<Replay>(nullptr, false, forms);
             state.ResumeTiming();
             for (size_t k = 0; k < givens.size(); ++k) {
                 std::string text(1, givens[k].digit);
@@ -143,8 +145,8 @@ void BM_TypePuzzles(benchmark::State& state, const char* file) {
     double worst = retimed < slowest.size() ? slowest[retimed].ns : 0;
     for (size_t k = 0; k < retimed; ++k) {
         const Pass& p = slowest[k];
-        double again =
-            fastestPass(collection[p.puzzle], puzzles::orderSeed(p.puzzle), p.given, kRetries);
+        double again = fastestPass(collection[p.puzzle], puzzles::orderSeed(p.puzzle), p.given,
+                                   kRetries, forms);
         worst = std::max(worst, std::min(p.ns, again));
     }
 
@@ -164,6 +166,9 @@ BENCHMARK_CAPTURE(BM_TypePuzzles, top95, "norvig_top95.txt")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_TypePuzzles, top1465, "magictour_top1465.txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TypePuzzles, 17clue, "royle_17clue_first2000.txt")
     ->Unit(benchmark::kMillisecond);
+// The plain forms over the first collection: the yardstick of the tuned trial.
+BENCHMARK_CAPTURE(BM_TypePuzzles, top95_plain, "norvig_top95.txt", Forms::Plain)
+    ->Unit(benchmark::kMillisecond);
 
 // The floor of every trial: the snapshot saved and restored, nothing else.
 void BM_BoardCopyFloor(benchmark::State& state) {
@@ -180,11 +185,11 @@ void BM_BoardCopyFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardCopyFloor);
 
-// One trial as the pass runs it (save, quiet placement and drain, restore) on a mid-game
-// board (12 of the puzzle's 17 givens typed), cycling through every candidate of every open
-// cell.
-void BM_Trial(benchmark::State& state) {
-    auto replay = typedBoard(kTop95First, puzzles::orderSeed(0), 12);
+// One trial as the pass runs it (quiet placement and drain, then the board put back: undone
+// by the tuned form, copied in and out by the plain one) on a mid-game board (12 of the
+// puzzle's 17 givens typed), cycling through every candidate of every open cell.
+void BM_Trial(benchmark::State& state, Forms forms) {
+    auto replay = typedBoard(kTop95First, puzzles::orderSeed(0), 12, forms);
     Board& board = replay->board();
     std::vector<std::pair<Cel*, int>> tries;
     for (auto& line : board.m_cel) {
@@ -205,21 +210,14 @@ void BM_Trial(benchmark::State& state) {
     for (auto _ : state) {
         auto [cel, n] = tries[next];
         next = next + 1 == tries.size() ? 0 : next + 1;
-        board.saveBoard();
-        // The trial's own forms, as the pass runs them.
-        PassContext& pass = board.pass();
-        pass.quiet = true;
-        int t = cel->numFix<Forms::Tuned, true>(pass, n);
-        if (t == 0) {
-            t = Grp::checkFlgAll<Forms::Tuned, true>(pass);
-        }
-        pass.quiet = false;
-        board.loadBoard();
+        int t = forms == Forms::Plain ? board.trial<Forms::Plain>(*cel, n)
+                                      : board.trial<Forms::Tuned>(*cel, n);
         benchmark::DoNotOptimize(t);
     }
     state.counters["ns_per_trial"] = (cpuNs() - t0) / static_cast<double>(state.iterations());
     state.counters["tries"] = static_cast<double>(tries.size());
 }
-BENCHMARK(BM_Trial);
+BENCHMARK_CAPTURE(BM_Trial, tuned, Forms::Tuned);
+BENCHMARK_CAPTURE(BM_Trial, plain, Forms::Plain);
 
 }  // namespace

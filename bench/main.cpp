@@ -37,6 +37,7 @@ public:
         double worst = 0;
         double medianMax = 0;
         double perTrialMax = 0;
+        double plainTrial = 0;
         double countWorst = -1;
         double checkWorst = -1;
         bool any = false;
@@ -52,6 +53,10 @@ public:
             }
             if (name.rfind("BM_TypePuzzles/", 0) != 0) {
                 continue;
+            }
+            if (name.find("_plain") != std::string::npos) {
+                plainTrial = value(counters, "ns_per_trial");
+                continue;  // the yardstick, not the program's own pass
             }
             any = true;
             worst = std::max(worst, value(counters, "worst_pass_us"));
@@ -69,6 +74,11 @@ public:
             show("worst pass", worst / 1e3, "ms");
             show("median pass (worst collection)", medianMax / 1e3, "ms");
             show("ns_per_trial / ns_per_copy_pair", perTrialMax / copyPair, "x");
+            auto top95 = m_rows.find("BM_TypePuzzles/top95");
+            if (plainTrial > 0 && top95 != m_rows.end()) {
+                show("tuned trial / plain trial (top95)",
+                     value(top95->second, "ns_per_trial") / plainTrial, "x");
+            }
         }
         if (countWorst >= 0) {
             show("worst solution count", countWorst / 1e3, "ms");

@@ -33,13 +33,17 @@ def main():
 
     benchmarks = bench.get("benchmarks", [])
     collections = {b.get("run_name", b["name"]) for b in benchmarks
-                   if b["name"].startswith("BM_TypePuzzles/")}
+                   if b["name"].startswith("BM_TypePuzzles/") and "_plain" not in b["name"]}
     per_trial = max((counter(benchmarks, c, "ns_per_trial") or 0 for c in collections),
                     default=0)
     copy_pair = counter(benchmarks, "BM_BoardCopyFloor", "ns_per_copy_pair")
     checks = [counter(benchmarks, b.get("run_name", b["name"]), "check_worst_us")
               for b in benchmarks if b["name"].startswith("BM_FindMistakes/")]
     check_worst = max((c for c in checks if c is not None), default=None)
+    # A trial of the tuned form (undone) against one of the plain form (copied in and out),
+    # over the same collection's passes.
+    tuned_trial = counter(benchmarks, "BM_TypePuzzles/top95", "ns_per_trial")
+    plain_trial = counter(benchmarks, "BM_TypePuzzles/top95_plain", "ns_per_trial")
 
     keys = keystroke["xolvik"]["shown"]["all"]
     bare_keys = keystroke["bare_dialog"]["shown"]["all"]
@@ -51,6 +55,8 @@ def main():
         ("keystroke p99 / bare dialog's", keys["p99_ms"] / bare_keys["p99_ms"], "x", 3.0),
         ("ns_per_trial / ns_per_copy_pair", per_trial / copy_pair if copy_pair else None, "x",
          3.0),
+        ("tuned trial / plain trial (top95)",
+         tuned_trial / plain_trial if tuned_trial and plain_trial else None, "x", 0.6),
         ("start-up first paint / bare dialog's",
          startup["xolvik"]["first_paint_ms"] / startup["bare_dialog"]["first_paint_ms"], "x",
          1.5),

@@ -1,8 +1,9 @@
 // The board: 81 live cells and 27 live groups, a second set that serves as the snapshot
-// during trials, the current cell, and the state of its change pass (busy flag, pending list,
-// quiet switch, counters). It runs the change pass, the routine that follows every change of
-// a field's text, and returns what the pass did as an Outcome for the window to show. Held
-// by value by the main window; two boards in one process share nothing.
+// during the plain form's trials (the tuned form undoes what a trial changed), the current cell,
+// and the state of its change pass (busy flag, pending list, quiet switch, counters). It runs the
+// change pass, the routine that follows every change of a field's text, and returns what the pass
+// did as an Outcome for the window to show. Held by value by the main window; two boards in one
+// process share nothing.
 #pragma once
 
 #include <string>
@@ -59,9 +60,16 @@ public:
     void initBoard(Field* const* edit);
     void saveBoard();
     void loadBoard();
-    // The same copies as one block per array: what the tuned copies must do.
+    // The same copies as one block per array: what the tuned copies must do, and what the
+    // plain form's trials restore the board with.
     void saveBoardPlain();
     void loadBoardPlain();
+    // One trial of the look-ahead: digit index n placed quietly in `cel` and the pending
+    // groups drained; then the board is put back as it was, and the pending list emptied.
+    // Returns 0, or -1 when the placement meets a contradiction. The tuned form puts back
+    // what its undo log recorded, the plain form copies the snapshot in and out.
+    template <Forms F>
+    int trial(Cel& cel, int n);
     // Makes (row, col) the current cell and returns its status caption; 0-based.
     StatusCaption dispCel(int row, int col);
     // The change handler of field (row, col): the change pass under the wait cursor.

@@ -63,6 +63,30 @@ Outcome Board::runOuter(int row, int col, bool read) {
 }
 
 template <Forms F>
+int Board::trial(Cel& cel, int n) {
+    PassContext& pass = m_pass;
+    m_counts.trials += 1;
+    if (F == Forms::Plain) {
+        saveBoardPlain();
+    }
+    pass.quiet = true;
+    int t = cel.template numFix<F, true>(pass, n);
+    if (t == 0) {
+        t = Grp::checkFlgAll<F, true>(pass);
+    }
+    pass.quiet = false;
+    if (F == Forms::Plain) {
+        loadBoardPlain();
+    } else {
+        pass.undo.undo(pass);
+    }
+    return t;
+}
+
+template int Board::trial<Forms::Tuned>(Cel&, int);
+template int Board::trial<Forms::Plain>(Cel&, int);
+
+template <Forms F>
 void Board::runPass(int row, int col, bool read) {
     constexpr bool plain = F == Forms::Plain;
     PassContext& pass = m_pass;
@@ -132,23 +156,7 @@ void Board::runPass(int row, int col, bool read) {
                 unsolved += 1;
                 for (int n = 0; n < 9;) {
                     if (cel.flg[n]) {
-                        m_counts.trials += 1;
-                        if (plain) {
-                            saveBoardPlain();
-                        } else {
-                            saveBoard();
-                        }
-                        pass.quiet = true;
-                        int t = cel.template numFix<F, true>(pass, n);
-                        if (t == 0) {
-                            t = Grp::checkFlgAll<F, true>(pass);
-                        }
-                        pass.quiet = false;
-                        if (plain) {
-                            loadBoardPlain();
-                        } else {
-                            loadBoard();
-                        }
+                        int t = trial<F>(cel, n);
                         if (t != 0) {
                             TrialFailure why = pass.takeFailure();
                             // A cell in error keeps its flags whatever happens around it, so a

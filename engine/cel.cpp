@@ -94,6 +94,9 @@ int Cel::readNum(PassContext& pass) {
 
 template <Forms F, bool Trial>
 int Cel::numFix(PassContext& pass, int n) {
+    if constexpr (Trial && F == Forms::Tuned) {
+        pass.undo.cell(*this);
+    }
     if (stat != STAT_FIX) {
         stat = STAT_CALC;
         if (!Trial && !pass.quiet) {
@@ -137,6 +140,9 @@ int Cel::clrFlg(PassContext& pass, int n) {
     // after a one-byte store into it would wait for the store to complete.
     std::uint64_t word = flagWord(flg);
     bool ninth = flg[8];
+    if constexpr (Trial) {
+        pass.undo.flag(&flg[n]);
+    }
     flg[n] = false;
     if (n < 8) {
         word &= ~(std::uint64_t{0xFF} << 8 * n);

@@ -7,6 +7,8 @@
 // between boards.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "engine/field.h"
@@ -87,3 +89,38 @@ public:
 // The board snapshot copies cells and groups as plain blocks.
 static_assert(std::is_trivially_copyable_v<Cel>);
 static_assert(std::is_trivially_copyable_v<Grp>);
+
+// The undo log's recorders, inline: they run on every change a trial makes.
+inline void UndoLog::cell(const Cel& c) {
+    if (m_cells == kCells) {
+        m_lost = true;
+        return;
+    }
+    CellState& s = m_cell[m_cells++];
+    s.cel = const_cast<Cel*>(&c);
+    s.stat = c.stat;
+    s.num = c.num;
+    std::memcpy(s.flg, c.flg, sizeof s.flg);
+}
+
+inline void UndoLog::counts(const Grp& g) {
+    std::uint32_t bit = std::uint32_t{1} << g.index();
+    if (m_counted & bit) {
+        return;
+    }
+    m_counted |= bit;
+    GroupCounts& s = m_count[m_counts++];  // once per group: never more than kGroups
+    s.grp = const_cast<Grp*>(&g);
+    std::memcpy(s.cnt, g.cnt, sizeof s.cnt);
+}
+
+inline void UndoLog::lastCells(const Grp& g) {
+    std::uint32_t bit = std::uint32_t{1} << g.index();
+    if (m_lastCounted & bit) {
+        return;
+    }
+    m_lastCounted |= bit;
+    GroupLastCells& s = m_lastCell[m_lastCells++];
+    s.grp = const_cast<Grp*>(&g);
+    std::memcpy(s.lastCel, g.lastCel, sizeof s.lastCel);
+}

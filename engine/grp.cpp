@@ -79,6 +79,9 @@ int Grp::LastOne(PassContext& pass) {
         count += flags;
         held |= flags & ~zeroMask(p->stat);  // STAT_EMPTY is 0
     }
+    if constexpr (Trial) {
+        pass.undo.counts(*this);
+    }
     storeCounts(count, cnt);
     // The loop below acts only on a digit with no place, or with its one place in an empty
     // member. Mostly there is none, and then lastCel, which only that loop reads, is not
@@ -95,6 +98,9 @@ int Grp::LastOne(PassContext& pass) {
         position += 1;
         FlagBytes here = position & -flagBytes(*p);
         last = last > here ? last : here;
+    }
+    if constexpr (Trial) {
+        pass.undo.lastCells(*this);
     }
     Cel* byPosition[10] = {nullptr};
     std::memcpy(byPosition + 1, cel, sizeof cel);

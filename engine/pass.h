@@ -6,6 +6,7 @@
 
 #include <bitset>
 
+#include "engine/undo_log.h"
 #include "platform/backend.h"
 
 class Grp;
@@ -95,6 +96,7 @@ public:
     int outputs = 0;             // trace lines and field writes of the pass running
     Reasons* reasons = nullptr;  // where the board records its reasons, if it does
     TrialFailure failure;        // the first contradiction of the trial under way
+    UndoLog undo;                // what the trial under way changed (the tuned forms)
 
     // A contradiction met: kept unless one was already met since the last takeFailure.
     void failed(Removal::Failure kind, int where, int digit = 0) {

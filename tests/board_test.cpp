@@ -61,6 +61,108 @@ TEST(BoardTest, LoadBoardRestoresTheSavedBoardAndEmptiesThePendingList) {
     EXPECT_EQ(std::memcmp(b.m_cel, b.m_celBak, sizeof b.m_cel), 0);
 }
 
+// Boards to try every candidate on: a mid-game board, one with a cell in error (tried like a
+// candidate and fixed by its trial), and a board with every given typed.
+struct TrialBoard {
+    const char* name;
+    std::vector<std::pair<std::pair<int, int>, std::string>> typed;  // 0-based cell, text
+    bool failing;                                                    // some trial fails on it
+};
+
+class TrialUndoTest : public ::testing::TestWithParam<TrialBoard> {};
+
+// The tuned trial puts back, by undoing, exactly what the plain one's snapshot copies put
+// back: every byte of the cells and groups (counts, last cells and list links included) and
+// an empty pending list; and both forms find the same candidates failing.
+TEST_P(TrialUndoTest, TunedTrialLeavesTheBoardAsThePlainOneDoes) {
+    Replay tuned(nullptr, false, Forms::Tuned);
+    Replay plain(nullptr, false, Forms::Plain);
+    // Below the look-ahead, so that candidates whose trial fails are left to try.
+    tuned.board().setLevel(LEVEL_LAST_PLACE);
+    plain.board().setLevel(LEVEL_LAST_PLACE);
+    for (const auto& [cell, text] : GetParam().typed) {
+        tuned.type(cell.first, cell.second, text);
+        plain.type(cell.first, cell.second, text);
+    }
+    Board& t = tuned.board();
+    Board& p = plain.board();
+    int tried = 0;
+    int failed = 0;
+    for (int i = 0; i < 81; ++i) {
+        Cel& tc = t.m_cel[i / 9][i % 9];
+        Cel& pc = p.m_cel[i / 9][i % 9];
+        if (tc.stat != STAT_EMPTY && tc.stat != STAT_ERR) {
+            continue;
+        }
+        for (int n = 0; n < 9; ++n) {
+            if (!tc.flg[n]) {
+                continue;
+            }
+            // Garbage in the counts and last cells, so that putting back stale ones shows.
+            for (Grp* groups : {t.m_grpL, t.m_grpR, t.m_grpB, p.m_grpL, p.m_grpR, p.m_grpB}) {
+                for (int g = 0; g < 9; ++g) {
+                    for (int j = 0; j < 9; ++j) {
+                        groups[g].cnt[j] = 100 + j;
+                        groups[g].lastCel[j] = groups[g].cel[(g + j) % 9];
+                    }
+                }
+            }
+            Cel cells[9][9];
+            Grp rows[9];
+            Grp columns[9];
+            Grp boxes[9];
+            std::memcpy(cells, t.m_cel, sizeof cells);
+            std::memcpy(rows, t.m_grpL, sizeof rows);
+            std::memcpy(columns, t.m_grpR, sizeof columns);
+            std::memcpy(boxes, t.m_grpB, sizeof boxes);
+            int tr = t.trial<Forms::Tuned>(tc, n);
+            int pr = p.trial<Forms::Plain>(pc, n);
+            SCOPED_TRACE("cell " + std::to_string(i) + " digit " + std::to_string(n + 1));
+            EXPECT_EQ(tr, pr);
+            EXPECT_EQ(std::memcmp(cells, t.m_cel, sizeof cells), 0);
+            EXPECT_EQ(std::memcmp(rows, t.m_grpL, sizeof rows), 0);
+            EXPECT_EQ(std::memcmp(columns, t.m_grpR, sizeof columns), 0);
+            EXPECT_EQ(std::memcmp(boxes, t.m_grpB, sizeof boxes), 0);
+            EXPECT_EQ(t.pass().listTop, nullptr);
+            EXPECT_TRUE(t.pass().undo.complete());
+            tried += 1;
+            failed += tr != 0;
+        }
+    }
+    EXPECT_GT(tried, 0);
+    if (GetParam().failing) {
+        EXPECT_GT(failed, 0);  // the failure paths are undone too
+    }
+}
+
+std::vector<std::pair<std::pair<int, int>, std::string>> typedGivens(const char* puzzle,
+                                                                     size_t count) {
+    std::vector<std::pair<std::pair<int, int>, std::string>> typed;
+    for (const puzzles::Given& g : puzzles::givensInOrder(puzzle, puzzles::orderSeed(0))) {
+        if (typed.size() < count) {
+            typed.push_back({{g.row, g.col}, std::string(1, g.digit)});
+        }
+    }
+    return typed;
+}
+
+// The first puzzle of top95.
+constexpr const char* kTrialPuzzle =
+    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, TrialUndoTest,
+    ::testing::Values(TrialBoard{"MidGame", typedGivens(kTrialPuzzle, 12), true},
+                      TrialBoard{"CellInError",
+                                 [] {
+                                     auto typed = typedGivens(kTrialPuzzle, 10);
+                                     typed.push_back({{0, 1}, "x"});
+                                     return typed;
+                                 }(),
+                                 false},
+                      TrialBoard{"AllGivens", typedGivens(kTrialPuzzle, 17), true}),
+    [](const ::testing::TestParamInfo<TrialBoard>& info) { return info.param.name; });
+
 // The outcome of a pass, as the window gets it: the caption, the beep and the selection,
 // and the cells whose state or digit changed.
 TEST(BoardTest, OutcomeSaysWhatThePassDid) {

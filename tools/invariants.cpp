@@ -72,6 +72,9 @@ std::string boardFault(const Board& b) {
     if (b.pass().quiet) {
         return "quiet switch left on";
     }
+    if (!b.pass().undo.complete()) {
+        return "a trial's undo log ran out of room";
+    }
     bool listed[27] = {};
     int count = 0;
     for (const Grp* g = b.pass().listTop; g; g = g->next) {

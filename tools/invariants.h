@@ -7,7 +7,8 @@
 #include "board/board.h"
 
 // Empty when `board` and its pass state are in a state the engine allows, else
-// what is wrong. Checks: no pass running and quiet off; the pending list holds live groups,
+// what is wrong. Checks: no pass running and quiet off; every trial's undo log had room for
+// every change; the pending list holds live groups,
 // each at most once, and ends in null, and every group not on it points to itself; every
 // cell has one of the four states, a digit index that is none or 0..8 (a typed cell holds
 // its own flag), flags that are plain bools, and the wiring initBoard gave it.
