@@ -257,10 +257,10 @@ void PuzzleWindowTest::entriesInTheMenus() {
                                QStringLiteral("解の確認(&K)..."),
                                QStringLiteral("入力後に次へ進む(&M)\tCtrl+M"),
                                QStringLiteral("-"),
-                               QStringLiteral("ファイルを開く(&F)..."),
-                               QStringLiteral("ファイルに保存(&S)..."),
-                               QStringLiteral("次の問題(&D)"),
-                               QStringLiteral("前の問題(&B)"),
+                               QStringLiteral("ファイルを開く(&F)...\tCtrl+O"),
+                               QStringLiteral("ファイルに保存(&S)...\tCtrl+S"),
+                               QStringLiteral("次の問題(&D)\tCtrl+PgDown"),
+                               QStringLiteral("前の問題(&B)\tCtrl+PgUp"),
                                QStringLiteral("-"),
                                QStringLiteral("バージョン情報 Xolvik(&A)...")};
     QStringList difficulties{"やさしい(&S)", "簡単(&E)", "普通(&I)", "難しい(&X)"};

@@ -22,7 +22,6 @@ bool isNumber(std::string_view s) {
            s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-
 // The parts of a message, one after the other. Appending, where `"text" + string` would
 // insert at the front: GCC 12 then warns of an overlapping copy that cannot happen (-Wrestrict,
 // its bug 105651) at -O3 and with Debian's hardening flags.
