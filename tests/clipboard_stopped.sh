@@ -19,22 +19,11 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    cat "$work/app.log" >&2 || true
-    exit 1
-}
+. "$(dirname "$0")/x11_window.sh"
 
 "$program" 2>"$work/app.log" &
 app=$!
-wid=""
-for _ in $(seq 300); do
-    wid=$(xdotool search --onlyvisible --name '^Xolvik \[' 2>/dev/null | head -n 1) || true
-    [ -n "$wid" ] && break
-    sleep 0.1
-done
-[ -n "$wid" ] || fail "no window appeared"
-xdotool windowfocus --sync "$wid"
+wait_window
 
 printf 'some text' | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
 owner=$!

@@ -20,24 +20,12 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- program's standard error:" >&2
-    cat "$work/app.log" >&2 || true
-    exit 1
-}
+. "$(dirname "$0")/x11_window.sh"
 
 QT_LOGGING_RULES="xolvik.trace.debug=true" "$program" 2>"$work/app.log" &
 app=$!
 
-wid=""
-for _ in $(seq 300); do
-    wid=$(xdotool search --onlyvisible --name '^Xolvik \[' 2>/dev/null | head -n 1) || true
-    [ -n "$wid" ] && break
-    sleep 0.1
-done
-[ -n "$wid" ] || fail "no window appeared"
-xdotool windowfocus --sync "$wid"
+wait_window
 
 title() { xdotool getwindowname "$wid"; }
 wait_title() {

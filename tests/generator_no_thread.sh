@@ -18,22 +18,11 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    cat "$work/app.log" >&2 || true
-    exit 1
-}
+. "$(dirname "$0")/x11_window.sh"
 
 "$program" 2>"$work/app.log" &
 app=$!
-wid=""
-for _ in $(seq 300); do
-    wid=$(xdotool search --onlyvisible --name '^Xolvik \[' 2>/dev/null | head -n 1) || true
-    [ -n "$wid" ] && break
-    sleep 0.1
-done
-[ -n "$wid" ] || fail "no window appeared"
-xdotool windowfocus --sync "$wid"
+wait_window
 
 # Room for the heap to grow a little, none for a thread's stack.
 size=$(awk '/^VmSize:/ { print $2 }' "/proc/$app/status")
