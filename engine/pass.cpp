@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/trace.h"
+
 const char* Outcome::caption() const {
     for (int i = count - 1; i >= 0; --i) {
         if (effects[i].kind == Effect::Kind::Caption) {
@@ -36,17 +38,12 @@ bool Outcome::selected(int& row, int& col) const {
 }
 
 void PassContext::trace(const char* format, ...) {
-    platform::Backend& b = *m_services;
-    if (!b.traceOn()) {
-        return;
-    }
-    char pszBuf[256];  // every line of the program fits
     va_list args;
     va_start(args, format);
-    int length = std::vsnprintf(pszBuf, sizeof pszBuf, format, args);
+    if (platform::traceTo(*m_services, format, args)) {
+        outputs += 1;
+    }
     va_end(args);
-    b.trace(pszBuf, length);
-    outputs += 1;
 }
 
 Effect& PassContext::add(Effect::Kind kind) {

@@ -7,17 +7,21 @@
 
 namespace platform {
 
-void dbgPrint(const char* format, ...) {
-    Backend& b = backend();
+bool traceTo(Backend& b, const char* format, va_list args) {
     if (!b.traceOn()) {
-        return;
+        return false;
     }
     char pszBuf[256];  // every line of the program fits
+    int length = std::vsnprintf(pszBuf, sizeof pszBuf, format, args);
+    b.trace(pszBuf, length);
+    return true;
+}
+
+void dbgPrint(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    int length = std::vsnprintf(pszBuf, sizeof pszBuf, format, args);
+    traceTo(backend(), format, args);
     va_end(args);
-    b.trace(pszBuf, length);
 }
 
 }  // namespace platform

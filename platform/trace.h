@@ -1,10 +1,17 @@
 // The diagnostic trace: printf-style lines sent to the backend's trace output.
 #pragma once
 
+#include <cstdarg>
+
 namespace platform {
 
-// Formats into a 256-character buffer and sends the result on; adds no newline. Does no
-// formatting at all while the backend does not want trace lines.
+class Backend;
+
+// Formats into a 256-character buffer and sends the result to `b`; adds no newline. Does no
+// formatting at all while `b` does not want trace lines, and then returns false.
+bool traceTo(Backend& b, const char* format, va_list args);
+
+// traceTo the backend installed.
 void dbgPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace platform
