@@ -67,6 +67,14 @@ private:
         return path;
     }
     PuzzleFiles& files() { return *m_fx.window()->files(); }
+    // QFileDialog::selectFile leaves the name alone while the dialog's name field has the
+    // focus, which it gets once the dialog is active (sooner or later, by the machine's load).
+    static void choose(QFileDialog* dialog, const QString& path) {
+        if (QWidget* focused = dialog->focusWidget()) {
+            focused->clearFocus();
+        }
+        dialog->selectFile(path);
+    }
 
     WindowFixture m_fx;
     QTemporaryDir m_dir;
@@ -222,7 +230,7 @@ void PuzzleFilesTest::ctrlSAndCtrlOGoThroughTheFileDialogs() {
         QVERIFY(dialog);
         chosen = dialog->nameFilters().filter(QStringLiteral("*.ss")).value(0);
         dialog->selectNameFilter(chosen);
-        dialog->selectFile(m_dir.filePath(QStringLiteral("named")));
+        choose(dialog, m_dir.filePath(QStringLiteral("named")));
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own, as Save or Open
     });
     QTest::keyClick(m_fx.field({2, 2}), Qt::Key_S, Qt::ControlModifier);
@@ -234,7 +242,7 @@ void PuzzleFilesTest::ctrlSAndCtrlOGoThroughTheFileDialogs() {
     whenOpened(m_fx.window(), [&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         QVERIFY(dialog);
-        dialog->selectFile(m_dir.filePath(QStringLiteral("named.ss")));
+        choose(dialog, m_dir.filePath(QStringLiteral("named.ss")));
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own, as Save or Open
     });
     QTest::keyClick(m_fx.field({2, 2}), Qt::Key_O, Qt::ControlModifier);

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QInputMethodEvent>
 #include <QSettings>
 #include <QStandardPaths>
@@ -89,17 +90,18 @@ bool waitForActive(QWidget* w) {
 }
 
 void whenOpened(QWidget* except, std::function<void(QWidget*)> f) {
+    // A file dialog can take seconds to show under the sanitizers on a loaded machine; one
+    // that shows after the timer gave up would wait for a user until the test's time-out.
     auto* timer = new QTimer;
-    auto* waited = new int(0);
+    QDeadlineTimer deadline(60'000);
     QObject::connect(timer, &QTimer::timeout, [=] {
         QWidget* w = QApplication::activePopupWidget();
         if (!w) {
             w = QApplication::activeModalWidget();
         }
-        if ((w && w != except && w->isVisible()) || ++*waited > 200) {
+        if ((w && w != except && w->isVisible()) || deadline.hasExpired()) {
             timer->stop();
             timer->deleteLater();
-            delete waited;
             if (w && w != except) {
                 f(w);
             }
