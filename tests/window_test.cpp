@@ -296,7 +296,8 @@ void WindowTest::edgeKeysKeepTheCaption() {
     const QString failed = QStringLiteral("Xolvik TryNG[1,6]=5\n");
     keys("5 Right Right Right Right Right 5 Right Right Right 3");
     QCOMPARE(caption(), failed);
-    QCOMPARE(window()->statusText(), QStringLiteral("Xolvik TryNG[1,6]=5"));  // no newline
+    QCOMPARE(window()->statusText(), QStringLiteral("Xolvik TryNG[1,6]=5"));   // no newline
+    QCOMPARE(window()->windowTitle(), QStringLiteral("Xolvik TryNG[1,6]=5"));  // nor here
     keys("End " + key);
     QCOMPARE(caption() == failed, stays);
     QCOMPARE(field({1, 9})->selectedText(), selected);
