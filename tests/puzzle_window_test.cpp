@@ -109,6 +109,12 @@ void PuzzleWindowTest::pasteEntersThePuzzle() {
         replay.focus(4, 4);
         replay.enterPuzzle(*readPuzzle(puzzle.toStdString()));
         replayCaption = replay.caption();
+        // The window's caption follows the focused field again, unless it says more.
+        if (replayCaption.rfind("Xolvik [", 0) == 0) {
+            replay.focus(0, 0);  // focusing the focused field again would say nothing
+            replay.focus(4, 4);
+            replayCaption = replay.caption();
+        }
         replayBoard = boardOf(replay.board());
     }
 
@@ -118,9 +124,12 @@ void PuzzleWindowTest::pasteEntersThePuzzle() {
     }
     m_fx.click({5, 5});
     WindowFixture::keys(key);
-    QCOMPARE(m_fx.caption().toStdString(), replayCaption);
+    QCOMPARE(m_fx.caption(), QString::fromStdString(replayCaption));
     std::string board = boardOf(m_fx.window()->board());
     QVERIFY2(board == replayBoard, (board + "\n" + replayBoard).c_str());
+    // The current cell is the focused one: the arrow keys start from it.
+    WindowFixture::keys(QStringLiteral("Right"));
+    QCOMPARE(QApplication::focusWidget(), m_fx.field({5, 6}));
 }
 
 void PuzzleWindowTest::otherTextPastesIntoTheField() {
@@ -239,6 +248,12 @@ void PuzzleWindowTest::newPuzzleHasOneSolution() {
     }
     QVERIFY(givens >= 17);
     QCOMPARE(countSolutions(typed), 1);
+    // The current cell and the caption are the focused field's, not the last given's.
+    QCOMPARE(m_fx.window()->board().m_curRow, 0);
+    QCOMPARE(m_fx.window()->board().m_curCol, 0);
+    QVERIFY2(m_fx.caption().startsWith(QStringLiteral("Xolvik [1,1]=")) ||
+                 m_fx.caption() == QStringLiteral("Xolvik Finish"),
+             qPrintable(m_fx.caption()));
     QCOMPARE(m_fx.backend.waitDepth(), 0);
 
     // And through the menu, the same way.

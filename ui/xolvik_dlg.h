@@ -79,6 +79,9 @@ private:
     // it holds none.
     bool enterPasted(const QByteArray& bytes);
     void showNote();
+    // The givens went in with the focus left where it was: the current cell becomes the
+    // focused field's again (arrow keys start from it), and the caption its.
+    void followFocus();
     // Gives each field the colour of its cell's state where that changed since the last call:
     // red in error, blue calculated, the system's colour otherwise.
     void showCellStates();
