@@ -1,5 +1,7 @@
 #include "platform/qt_field.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@ QtField::QtField(QWidget* parent) : QLineEdit(parent) {
     // paintEvent fills the whole field before QLineEdit draws on it: nothing beneath (the
     // window, a box's frame) needs painting again when the field changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    applyPalette();
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!m_writing) {
             edited();
@@ -117,12 +120,47 @@ void QtField::setFocus() {
 }
 
 void QtField::focusInEvent(QFocusEvent* e) {
+    if (!m_selectionShown) {
+        m_selectionShown = true;
+        applyPalette();
+    }
     QLineEdit::focusInEvent(e);
     // A popup (this field's context menu, the window menu) closing gives the focus back
     // without it having moved.
     if (e->reason() != Qt::PopupFocusReason) {
         emit focused();
     }
+}
+
+void QtField::focusOutEvent(QFocusEvent* e) {
+    // A popup (a context menu) borrows the focus: the selection it works on stays in view.
+    if (e->reason() != Qt::PopupFocusReason && m_selectionShown) {
+        m_selectionShown = false;
+        applyPalette();
+    }
+    QLineEdit::focusOutEvent(e);
+}
+
+void QtField::changeEvent(QEvent* e) {
+    // The inherited palette changed (a new desktop theme): the field's own roles follow it.
+    if (e->type() == QEvent::PaletteChange && !m_applyingPalette) {
+        applyPalette();
+    }
+    QLineEdit::changeEvent(e);
+}
+
+void QtField::applyPalette() {
+    QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette();
+    QPalette own = inherited;
+    own.setResolveMask(0);
+    if (!m_selectionShown) {
+        // A classic entry field hides its selection without the focus, and keeps it.
+        own.setBrush(QPalette::Highlight, Qt::transparent);
+        own.setBrush(QPalette::HighlightedText, inherited.brush(QPalette::Text));
+    }
+    m_applyingPalette = true;
+    setPalette(own);
+    m_applyingPalette = false;
 }
 
 void QtField::setFill(const QColor& fill) {

@@ -4,7 +4,9 @@
 // than back from a popup. Its fill colour is set by the window when its cell's state changes.
 //
 // Like a classic entry field it holds no text past a NUL (text pasted or typed is cut at its
-// first NUL, so the field shows what the cell reads) and keeps one level of undo: Ctrl+Z, or
+// first NUL, so the field shows what the cell reads), shows its selection only while it has
+// the focus (a selection the program makes in another field waits there for it), and keeps
+// one level of undo: Ctrl+Z, or
 // Undo in its context menu, swaps the text with the one before the last edit, and undoes the
 // undo when given again. The program's own writes leave nothing to undo.
 #pragma once
@@ -52,6 +54,8 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -59,6 +63,9 @@ protected:
 
 private:
     void edited();
+    // Sets the field's own palette roles over those it inherits: the selection drawn as
+    // plain text while it is hidden.
+    void applyPalette();
 
     QColor m_fill;
     MenuExtension m_extendMenu;
@@ -66,7 +73,9 @@ private:
     QString m_undoText;  // the text before the last edit
     bool m_canUndo = false;
     Cp932Reader m_reader;
-    bool m_writing = false;  // inside writeText, which notifies once itself
+    bool m_writing = false;         // inside writeText, which notifies once itself
+    bool m_selectionShown = false;  // the field has the focus (or lent it to a popup)
+    bool m_applyingPalette = false;
 };
 
 }  // namespace platform

@@ -73,6 +73,7 @@ private slots:
     void everyFieldReachesItsCell();
     void colours_data();
     void colours();
+    void selectionHiddenWithoutTheFocus();
     void navigation_data();
     void navigation();
     void keyGoesToTheFieldLeftBehind();
@@ -224,6 +225,26 @@ void WindowTest::colours() {
     QCOMPARE(paintedColour(f), expected);
     // The text colour never changes.
     QCOMPARE(f->palette().color(QPalette::Text), window()->palette().color(QPalette::Text));
+}
+
+// A red field the pass selects while another has the focus keeps its selection hidden, as a
+// classic entry field does: it shows its fill and text, not the highlight.
+void WindowTest::selectionHiddenWithoutTheFocus() {
+    keys(kRowOfEight);
+    click({1, 9});
+    keys("C-A 3");  // the rebuild turns the 3 of row 1, column 3 red and selects it
+    QLineEdit* red = field({1, 3});
+    QCOMPARE(red->selectedText(), QStringLiteral("3"));
+    QRgb highlight = window()->palette().color(QPalette::Highlight).rgb() | 0xFF000000;
+    QImage image = red->grab().toImage();
+    int highlighted = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            highlighted += (image.pixel(x, y) | 0xFF000000) == highlight;
+        }
+    }
+    QCOMPARE(highlighted, 0);
+    QCOMPARE(paintedColour(red), QColor(255, 100, 100));
 }
 
 // ---- keys that move the focus
