@@ -102,6 +102,7 @@ void QtBackend::trace(const char* text, int) {
 }
 
 void QtBackend::beep(Beep kind) {
+    ++m_beeps;
     bool played = kind == Beep::Information ? m_sound->play("dialog-information", "Grid complete")
                                             : m_sound->play("bell", "Entry rejected");
     if (!played) {

@@ -35,11 +35,13 @@ public:
     void waitCursor(int change) override;
 
     int waitDepth() const { return m_waitDepth; }
+    int beeps() const { return m_beeps; }  // given so far, of either kind
 
 private:
     struct Sound;
     std::unique_ptr<Sound> m_sound;
     int m_waitDepth = 0;
+    int m_beeps = 0;
     QWidget* m_mainWindow = nullptr;
     QString m_caption;  // the last caption, as given
 };

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <algorithm>
 
@@ -75,16 +76,41 @@ void QtField::keyPressEvent(QKeyEvent* e) {
 }
 
 void QtField::contextMenuEvent(QContextMenuEvent* e) {
-    QMenu* menu = createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-undo")) {
-            disconnect(action, nullptr, this, nullptr);
-            action->setEnabled(m_canUndo);
-            connect(action, &QAction::triggered, this, &QtField::undoOnce);
-        } else if (action->objectName() == QLatin1String("edit-redo")) {
-            action->setVisible(false);  // a second undo is the redo
+    // QLineEdit's own menu would undo its own history, which edits drop (see edited), offer a
+    // Redo the second undo is, and paste text where Ctrl+V enters a puzzle: the same entries,
+    // in Qt's words, doing what the keys do.
+    auto* menu = new QMenu(this);
+    auto shortcut = [](QKeySequence::StandardKey key) {
+        return QGuiApplication::styleHints()->showShortcutsInContextMenus()
+                   ? QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText)
+                   : QString();
+    };
+    bool editable = !isReadOnly();
+    QAction* a = menu->addAction(QLineEdit::tr("&Undo") + shortcut(QKeySequence::Undo), this,
+                                 &QtField::undoOnce);
+    a->setEnabled(editable && m_canUndo);
+    a->setObjectName(QStringLiteral("edit-undo"));
+    menu->addSeparator();
+    a = menu->addAction(QLineEdit::tr("Cu&t") + shortcut(QKeySequence::Cut), this, &QLineEdit::cut);
+    a->setEnabled(editable && hasSelectedText());
+    a = menu->addAction(QLineEdit::tr("&Copy") + shortcut(QKeySequence::Copy), this,
+                        &QLineEdit::copy);
+    a->setEnabled(hasSelectedText());
+    a = menu->addAction(QLineEdit::tr("&Paste") + shortcut(QKeySequence::Paste), this, [this] {
+        if (m_paste) {
+            m_paste();
+        } else {
+            paste();
         }
-    }
+    });
+    a->setEnabled(editable && !QGuiApplication::clipboard()->text().isEmpty());
+    a->setObjectName(QStringLiteral("edit-paste"));
+    a = menu->addAction(QLineEdit::tr("Delete"), this, [this] { del(); });
+    a->setEnabled(editable && hasSelectedText());
+    menu->addSeparator();
+    a = menu->addAction(QLineEdit::tr("Select All") + shortcut(QKeySequence::SelectAll), this,
+                        &QLineEdit::selectAll);
+    a->setEnabled(!text().isEmpty() && selectedText() != text());
     if (m_extendMenu) {
         m_extendMenu(*menu);
     }

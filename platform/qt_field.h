@@ -33,6 +33,9 @@ public:
     void setFill(const QColor& fill);
     const QColor& fill() const { return m_fill; }
     void setMenuExtension(MenuExtension extend) { m_extendMenu = std::move(extend); }
+    // What the context menu's Paste does instead of inserting the clipboard's text (the
+    // window's paste, which enters a puzzle as Ctrl+V does).
+    void setPaste(std::function<void()> paste) { m_paste = std::move(paste); }
     // Swaps the text with the one before the last edit, as a user's edit.
     void undoOnce();
     // What a user does who leaves the field holding `text`: an edit, notified even when the
@@ -69,6 +72,7 @@ private:
 
     QColor m_fill;
     MenuExtension m_extendMenu;
+    std::function<void()> m_paste;
     QString m_lastText;  // the text after the last change
     QString m_undoText;  // the text before the last edit
     bool m_canUndo = false;

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <sstream>
 
+#include "board/board_puzzle.h"
 #include "board/puzzle_text.h"
 #include "board/solution_count.h"
 #include "tools/replay.h"
@@ -48,6 +49,7 @@ private slots:
     void pasteEntersThePuzzle_data();
     void pasteEntersThePuzzle();
     void otherTextPastesIntoTheField();
+    void fieldMenuPasteEntersThePuzzle();
     void copyGivesOneLine();
     void checkCountsSolutions_data();
     void checkCountsSolutions();
@@ -138,6 +140,22 @@ void PuzzleWindowTest::otherTextPastesIntoTheField() {
     WindowFixture::keys(QStringLiteral("C-V"));
     QCOMPARE(m_fx.field({2, 3})->text(), QStringLiteral("12345678"));
     QCOMPARE(m_fx.cel({2, 3}).stat, STAT_ERR);
+}
+
+// The Paste of a field's context menu enters a puzzle as Ctrl+V does.
+void PuzzleWindowTest::fieldMenuPasteEntersThePuzzle() {
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(kEasy));
+    m_fx.click({5, 5});
+    whenOpened(m_fx.window(), [](QWidget* popup) {
+        auto* menu = qobject_cast<QMenu*>(popup);
+        QVERIFY(menu);
+        QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+    });
+    WindowFixture::keys(QStringLiteral("Menu"));
+    QTRY_COMPARE(writePuzzle(typedDigits(m_fx.window()->board())), writePuzzle(*readPuzzle(kEasy)));
 }
 
 // Ctrl+Shift+C copies the typed digits (a red one too); the grid entry the calculated ones

@@ -79,7 +79,18 @@ PuzzleReading puzzleIn(const QByteArray& text) {
 }  // namespace
 
 bool CXolvikDlg::pastePuzzle() {
-    return enterPasted(clipboardBytes());
+    QByteArray bytes = clipboardBytes();
+    if (enterPasted(bytes)) {
+        return true;
+    }
+    // The puzzle was asked for: what was found instead is said, whatever the text.
+    if (bytes.size() > kPuzzleScan) {
+        setPuzzleNote(tr("問題ではありません: %1 KiB を超える文字列です").arg(kPuzzleScan / 1024));
+    } else {
+        m_files->notAPuzzle(bytes.toStdString(), puzzleIn(bytes).why, true);
+    }
+    platform::beep(platform::Beep::Default);
+    return false;
 }
 
 bool CXolvikDlg::enterPasted(const QByteArray& bytes) {
