@@ -123,11 +123,16 @@ int QtField::readText(char* buf, int size) {
 }
 
 void QtField::writeText(const char* utf8) {
+    QString before = text();
     m_writing = true;
     setText(QString::fromUtf8(utf8));
     m_writing = false;
     m_lastText = text();
-    m_canUndo = false;
+    // A write that changes nothing (the rebuild writes every field again) leaves the user's
+    // last edit to undo.
+    if (m_lastText != before) {
+        m_canUndo = false;
+    }
     // Every write notifies, inside the write, whether or not the text differs.
     emit changed();
 }

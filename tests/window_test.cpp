@@ -84,6 +84,8 @@ private slots:
     void systemMenu_data();
     void systemMenu();
     void aboutFromAFieldsMenu();
+    void fieldUndo_data();
+    void fieldUndo();
     void fieldMenuFollowsTheLanguage();
     void englishWhereTheDesktopIsEnglish_data();
     void englishWhereTheDesktopIsEnglish();
@@ -417,6 +419,59 @@ void WindowTest::aboutFromAFieldsMenu() {
     QTRY_COMPARE(title, QStringLiteral("バージョン情報 Xolvik"));
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(caption(), emptyCaption({1, 1}));
+}
+
+// A field keeps one level of undo: Ctrl+Z swaps the text with the one before the last edit,
+// and again swaps it back. The context menu's Undo is enabled when there is one; the menu
+// offers no Redo, which the second undo is.
+void WindowTest::fieldUndo_data() {
+    QTest::addColumn<QString>("keys");  // in the field at row 3, column 3
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("undo");  // the context menu's Undo enabled
+
+    QTest::newRow("nothing typed") << ""
+                                   << "" << false;
+    QTest::newRow("digit") << "4"
+                           << "4" << true;
+    QTest::newRow("digit undone") << "4 C-Z"
+                                  << "" << true;
+    QTest::newRow("digit undone and redone") << "4 C-Z C-Z"
+                                             << "4" << true;
+    QTest::newRow("backspace undone") << "4 BS C-Z"
+                                      << "4" << true;
+    QTest::newRow("backspace undone and redone") << "4 BS C-Z C-Z"
+                                                 << "" << true;
+}
+
+void WindowTest::fieldUndo() {
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(bool, undo);
+
+    click({3, 3});
+    this->keys(keys);
+    QCOMPARE(field({3, 3})->text(), text);
+    QCOMPARE(caption(), text.isEmpty() ? emptyCaption({3, 3}) : "Xolvik [3,3]=<" + text + ">");
+    QStringList entries;
+    bool undoEnabled = !undo;
+    whenOpened(window(), [&](QWidget* popup) {
+        for (QAction* a : popup->actions()) {
+            if (a->isVisible()) {
+                entries << menuEntry(a);
+            }
+            if (a->objectName() == QLatin1String("edit-undo")) {
+                undoEnabled = a->isEnabled();
+            }
+        }
+        popup->close();
+    });
+    this->keys("Menu");
+    QTRY_VERIFY(!entries.isEmpty());
+    QCOMPARE(undoEnabled, undo);
+    for (const QString& e : entries) {
+        QVERIFY2(!e.contains(QStringLiteral("Redo")) && !e.contains(QStringLiteral("Shift+Z")),
+                 qPrintable(entries.join('|')));
+    }
 }
 
 // With the user's language Japanese, the field's own entries are Qt's Japanese ones.
