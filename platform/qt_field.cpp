@@ -9,6 +9,7 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -180,14 +181,48 @@ void QtField::changeEvent(QEvent* e) {
     QLineEdit::changeEvent(e);
 }
 
+namespace {
+
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double luminance(const QColor& c) {
+    auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    double la = luminance(a);
+    double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text colour for a field filled with `fill`: the palette's own where it reads well
+// (4.5:1), else black or white, whichever contrasts more.
+QColor textOn(const QColor& fill, const QColor& text) {
+    if (!fill.isValid() || contrast(fill, text) >= 4.5) {
+        return text;
+    }
+    return contrast(fill, Qt::black) >= contrast(fill, Qt::white) ? QColor(Qt::black)
+                                                                  : QColor(Qt::white);
+}
+
+}  // namespace
+
 void QtField::applyPalette() {
     QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette();
     QPalette own = inherited;
     own.setResolveMask(0);
+    QColor text = inherited.color(QPalette::Text);
+    QColor readable = textOn(m_fill, text);
+    if (readable != text) {
+        // A dark palette's light text on the red or blue fill: too faint.
+        own.setColor(QPalette::Text, readable);
+    }
     if (!m_selectionShown) {
         // A classic entry field hides its selection without the focus, and keeps it.
         own.setBrush(QPalette::Highlight, Qt::transparent);
-        own.setBrush(QPalette::HighlightedText, inherited.brush(QPalette::Text));
+        own.setColor(QPalette::HighlightedText, readable);
     }
     m_applyingPalette = true;
     setPalette(own);
@@ -197,6 +232,7 @@ void QtField::applyPalette() {
 void QtField::setFill(const QColor& fill) {
     if (fill != m_fill) {
         m_fill = fill;
+        applyPalette();  // the text colour that reads on it
         update();
     }
 }

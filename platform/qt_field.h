@@ -1,7 +1,8 @@
 // The entry field of the window: a QLineEdit that is the cells' Field. It raises `changed`
 // for every change of its text (typing, pasting, deleting, undo, an input method, and every
 // write of the program, inside the write) and `focused` whenever it gains the focus other
-// than back from a popup. Its fill colour is set by the window when its cell's state changes.
+// than back from a popup. Its fill colour is set by the window when its cell's state changes;
+// on a fill the palette's text does not read on (at least 4.5:1), its text is black or white.
 //
 // Like a classic entry field it holds no text past a NUL (text pasted or typed is cut at its
 // first NUL, so the field shows what the cell reads), shows its selection only while it has

@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -74,6 +75,8 @@ private slots:
     void colours_data();
     void colours();
     void selectionHiddenWithoutTheFocus();
+    void textReadsOnItsFill_data();
+    void textReadsOnItsFill();
     void navigation_data();
     void navigation();
     void keyGoesToTheFieldLeftBehind();
@@ -247,6 +250,60 @@ void WindowTest::selectionHiddenWithoutTheFocus() {
     }
     QCOMPARE(highlighted, 0);
     QCOMPARE(paintedColour(red), QColor(255, 100, 100));
+}
+
+// WCAG 2's contrast ratio of two colours.
+static double contrastRatio(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    double la = luminance(a);
+    double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A red or blue field's text reads on its fill (4.5:1) in a dark palette as in the light
+// one, where it keeps the palette's own colour.
+void WindowTest::textReadsOnItsFill_data() {
+    QTest::addColumn<bool>("dark");
+
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void WindowTest::textReadsOnItsFill() {
+    QFETCH(bool, dark);
+
+    if (dark) {
+        // A dark desktop palette, as a platform theme gives the window.
+        QPalette p = window()->palette();
+        for (auto [role, colour] : {std::pair{QPalette::Window, QColor(53, 53, 53)},
+                                    {QPalette::Base, QColor(35, 35, 35)},
+                                    {QPalette::Button, QColor(53, 53, 53)},
+                                    {QPalette::WindowText, QColor(Qt::white)},
+                                    {QPalette::Text, QColor(Qt::white)},
+                                    {QPalette::ButtonText, QColor(Qt::white)}}) {
+            p.setColor(role, colour);
+        }
+        window()->setPalette(p);
+    }
+    keys(kRowOfEight);
+    click({5, 5});
+    keys("x");
+    click({9, 9});
+    for (Cell c : {Cell{1, 9}, Cell{5, 5}}) {
+        QLineEdit* f = field(c);
+        QColor text = f->palette().color(QPalette::Text);
+        QColor fill = paintedColour(f);
+        QVERIFY2(contrastRatio(text, fill) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2").arg(text.name(), fill.name())));
+        if (!dark) {
+            QCOMPARE(text, window()->palette().color(QPalette::Text));
+        }
+    }
 }
 
 // ---- keys that move the focus
