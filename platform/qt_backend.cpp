@@ -74,10 +74,12 @@ QtBackend::~QtBackend() {
 }
 
 void QtBackend::setCaption(const char* utf8) {
+    m_caption = QString::fromUtf8(utf8);
     if (!m_mainWindow) {
         return;
     }
-    m_mainWindow->setWindowTitle(QString::fromUtf8(utf8));
+    m_mainWindow->setWindowTitle(m_caption.endsWith(QLatin1Char('\n')) ? m_caption.chopped(1)
+                                                                       : m_caption);
     // The caption is what a screen reader reads out, and Qt 6.4 does not tell it of a new
     // window title.
     if (QAccessible::isActive()) {
@@ -100,6 +102,7 @@ void QtBackend::trace(const char* text, int) {
 }
 
 void QtBackend::beep(Beep kind) {
+    ++m_beeps;
     bool played = kind == Beep::Information ? m_sound->play("dialog-information", "Grid complete")
                                             : m_sound->play("bell", "Entry rejected");
     if (!played) {

@@ -6,6 +6,7 @@
 // the wait cursor is the application's override cursor. Needs a QApplication.
 #pragma once
 
+#include <QString>
 #include <memory>
 
 #include "platform/backend.h"
@@ -22,7 +23,10 @@ public:
     // The window whose title the caption is; none shows nothing.
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
 
+    // The title bar shows the caption without its trailing newline, which a title bar draws
+    // as a box or cuts at; caption() keeps the text as the program gave it.
     void setCaption(const char* utf8) override;
+    const QString& caption() const { return m_caption; }
     bool traceOn() const override;
     void trace(const char* text, int length) override;
     void beep(Beep kind) override;
@@ -31,12 +35,15 @@ public:
     void waitCursor(int change) override;
 
     int waitDepth() const { return m_waitDepth; }
+    int beeps() const { return m_beeps; }  // given so far, of either kind
 
 private:
     struct Sound;
     std::unique_ptr<Sound> m_sound;
     int m_waitDepth = 0;
+    int m_beeps = 0;
     QWidget* m_mainWindow = nullptr;
+    QString m_caption;  // the last caption, as given
 };
 
 }  // namespace platform

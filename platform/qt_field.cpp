@@ -1,11 +1,15 @@
 #include "platform/qt_field.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -13,6 +17,7 @@ QtField::QtField(QWidget* parent) : QLineEdit(parent) {
     // paintEvent fills the whole field before QLineEdit draws on it: nothing beneath (the
     // window, a box's frame) needs painting again when the field changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    applyPalette();
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!m_writing) {
             edited();
@@ -72,16 +77,41 @@ void QtField::keyPressEvent(QKeyEvent* e) {
 }
 
 void QtField::contextMenuEvent(QContextMenuEvent* e) {
-    QMenu* menu = createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-undo")) {
-            disconnect(action, nullptr, this, nullptr);
-            action->setEnabled(m_canUndo);
-            connect(action, &QAction::triggered, this, &QtField::undoOnce);
-        } else if (action->objectName() == QLatin1String("edit-redo")) {
-            action->setVisible(false);  // a second undo is the redo
+    // QLineEdit's own menu would undo its own history, which edits drop (see edited), offer a
+    // Redo the second undo is, and paste text where Ctrl+V enters a puzzle: the same entries,
+    // in Qt's words, doing what the keys do.
+    auto* menu = new QMenu(this);
+    auto shortcut = [](QKeySequence::StandardKey key) {
+        return QGuiApplication::styleHints()->showShortcutsInContextMenus()
+                   ? QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText)
+                   : QString();
+    };
+    bool editable = !isReadOnly();
+    QAction* a = menu->addAction(QLineEdit::tr("&Undo") + shortcut(QKeySequence::Undo), this,
+                                 &QtField::undoOnce);
+    a->setEnabled(editable && m_canUndo);
+    a->setObjectName(QStringLiteral("edit-undo"));
+    menu->addSeparator();
+    a = menu->addAction(QLineEdit::tr("Cu&t") + shortcut(QKeySequence::Cut), this, &QLineEdit::cut);
+    a->setEnabled(editable && hasSelectedText());
+    a = menu->addAction(QLineEdit::tr("&Copy") + shortcut(QKeySequence::Copy), this,
+                        &QLineEdit::copy);
+    a->setEnabled(hasSelectedText());
+    a = menu->addAction(QLineEdit::tr("&Paste") + shortcut(QKeySequence::Paste), this, [this] {
+        if (m_paste) {
+            m_paste();
+        } else {
+            paste();
         }
-    }
+    });
+    a->setEnabled(editable && !QGuiApplication::clipboard()->text().isEmpty());
+    a->setObjectName(QStringLiteral("edit-paste"));
+    a = menu->addAction(QLineEdit::tr("Delete"), this, [this] { del(); });
+    a->setEnabled(editable && hasSelectedText());
+    menu->addSeparator();
+    a = menu->addAction(QLineEdit::tr("Select All") + shortcut(QKeySequence::SelectAll), this,
+                        &QLineEdit::selectAll);
+    a->setEnabled(!text().isEmpty() && selectedText() != text());
     if (m_extendMenu) {
         m_extendMenu(*menu);
     }
@@ -94,11 +124,16 @@ int QtField::readText(char* buf, int size) {
 }
 
 void QtField::writeText(const char* utf8) {
+    QString before = text();
     m_writing = true;
     setText(QString::fromUtf8(utf8));
     m_writing = false;
     m_lastText = text();
-    m_canUndo = false;
+    // A write that changes nothing (the rebuild writes every field again) leaves the user's
+    // last edit to undo.
+    if (m_lastText != before) {
+        m_canUndo = false;
+    }
     // Every write notifies, inside the write, whether or not the text differs.
     emit changed();
 }
@@ -117,6 +152,10 @@ void QtField::setFocus() {
 }
 
 void QtField::focusInEvent(QFocusEvent* e) {
+    if (!m_selectionShown) {
+        m_selectionShown = true;
+        applyPalette();
+    }
     QLineEdit::focusInEvent(e);
     // A popup (this field's context menu, the window menu) closing gives the focus back
     // without it having moved.
@@ -125,9 +164,75 @@ void QtField::focusInEvent(QFocusEvent* e) {
     }
 }
 
+void QtField::focusOutEvent(QFocusEvent* e) {
+    // A popup (a context menu) borrows the focus: the selection it works on stays in view.
+    if (e->reason() != Qt::PopupFocusReason && m_selectionShown) {
+        m_selectionShown = false;
+        applyPalette();
+    }
+    QLineEdit::focusOutEvent(e);
+}
+
+void QtField::changeEvent(QEvent* e) {
+    // The inherited palette changed (a new desktop theme): the field's own roles follow it.
+    if (e->type() == QEvent::PaletteChange && !m_applyingPalette) {
+        applyPalette();
+    }
+    QLineEdit::changeEvent(e);
+}
+
+namespace {
+
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double luminance(const QColor& c) {
+    auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    double la = luminance(a);
+    double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text colour for a field filled with `fill`: the palette's own where it reads well
+// (4.5:1), else black or white, whichever contrasts more.
+QColor textOn(const QColor& fill, const QColor& text) {
+    if (!fill.isValid() || contrast(fill, text) >= 4.5) {
+        return text;
+    }
+    return contrast(fill, Qt::black) >= contrast(fill, Qt::white) ? QColor(Qt::black)
+                                                                  : QColor(Qt::white);
+}
+
+}  // namespace
+
+void QtField::applyPalette() {
+    QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette();
+    QPalette own = inherited;
+    own.setResolveMask(0);
+    QColor text = inherited.color(QPalette::Text);
+    QColor readable = textOn(m_fill, text);
+    if (readable != text) {
+        // A dark palette's light text on the red or blue fill: too faint.
+        own.setColor(QPalette::Text, readable);
+    }
+    if (!m_selectionShown) {
+        // A classic entry field hides its selection without the focus, and keeps it.
+        own.setBrush(QPalette::Highlight, Qt::transparent);
+        own.setColor(QPalette::HighlightedText, readable);
+    }
+    m_applyingPalette = true;
+    setPalette(own);
+    m_applyingPalette = false;
+}
+
 void QtField::setFill(const QColor& fill) {
     if (fill != m_fill) {
         m_fill = fill;
+        applyPalette();  // the text colour that reads on it
         update();
     }
 }

@@ -1,10 +1,13 @@
 // The entry field of the window: a QLineEdit that is the cells' Field. It raises `changed`
 // for every change of its text (typing, pasting, deleting, undo, an input method, and every
 // write of the program, inside the write) and `focused` whenever it gains the focus other
-// than back from a popup. Its fill colour is set by the window when its cell's state changes.
+// than back from a popup. Its fill colour is set by the window when its cell's state changes;
+// on a fill the palette's text does not read on (at least 4.5:1), its text is black or white.
 //
 // Like a classic entry field it holds no text past a NUL (text pasted or typed is cut at its
-// first NUL, so the field shows what the cell reads) and keeps one level of undo: Ctrl+Z, or
+// first NUL, so the field shows what the cell reads), shows its selection only while it has
+// the focus (a selection the program makes in another field waits there for it), and keeps
+// one level of undo: Ctrl+Z, or
 // Undo in its context menu, swaps the text with the one before the last edit, and undoes the
 // undo when given again. The program's own writes leave nothing to undo.
 #pragma once
@@ -31,6 +34,9 @@ public:
     void setFill(const QColor& fill);
     const QColor& fill() const { return m_fill; }
     void setMenuExtension(MenuExtension extend) { m_extendMenu = std::move(extend); }
+    // What the context menu's Paste does instead of inserting the clipboard's text (the
+    // window's paste, which enters a puzzle as Ctrl+V does).
+    void setPaste(std::function<void()> paste) { m_paste = std::move(paste); }
     // Swaps the text with the one before the last edit, as a user's edit.
     void undoOnce();
     // What a user does who leaves the field holding `text`: an edit, notified even when the
@@ -52,6 +58,8 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -59,14 +67,20 @@ protected:
 
 private:
     void edited();
+    // Sets the field's own palette roles over those it inherits: the selection drawn as
+    // plain text while it is hidden.
+    void applyPalette();
 
     QColor m_fill;
     MenuExtension m_extendMenu;
+    std::function<void()> m_paste;
     QString m_lastText;  // the text after the last change
     QString m_undoText;  // the text before the last edit
     bool m_canUndo = false;
     Cp932Reader m_reader;
-    bool m_writing = false;  // inside writeText, which notifies once itself
+    bool m_writing = false;         // inside writeText, which notifies once itself
+    bool m_selectionShown = false;  // the field has the focus (or lent it to a popup)
+    bool m_applyingPalette = false;
 };
 
 }  // namespace platform

@@ -219,6 +219,18 @@ void PuzzleFilesTest::pasteThatIsNotAPuzzleSaysWhy() {
     QCOMPARE(m_fx.window()->statusNote(),
              QStringLiteral("問題ではありません: 80 cells found, not 81; 'P' at line 1, column 1 "
                             "is neither a digit, a blank nor a separator"));
+    // 問題の貼り付け asks for a puzzle: the reason is said for any text, with a beep.
+    int beeps = m_fx.backend.beeps();
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    QVERIFY(!m_fx.window()->pastePuzzle());
+    QCOMPARE(m_fx.window()->statusNote(),
+             QStringLiteral("問題ではありません: 1 cell found, not 81"));
+    QCOMPARE(m_fx.backend.beeps(), beeps + 1);
+    QApplication::clipboard()->clear();
+    QVERIFY(!m_fx.window()->pastePuzzle());
+    QCOMPARE(m_fx.window()->statusNote(),
+             QStringLiteral("問題ではありません: 0 cells found, not 81"));
+    QCOMPARE(m_fx.backend.beeps(), beeps + 2);
 }
 
 // Ctrl+S saves under the name given, with the suffix of the form chosen; Ctrl+O opens it.

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <sstream>
 
+#include "board/board_puzzle.h"
 #include "board/puzzle_text.h"
 #include "board/solution_count.h"
 #include "tools/replay.h"
@@ -48,6 +49,7 @@ private slots:
     void pasteEntersThePuzzle_data();
     void pasteEntersThePuzzle();
     void otherTextPastesIntoTheField();
+    void fieldMenuPasteEntersThePuzzle();
     void copyGivesOneLine();
     void checkCountsSolutions_data();
     void checkCountsSolutions();
@@ -109,6 +111,12 @@ void PuzzleWindowTest::pasteEntersThePuzzle() {
         replay.focus(4, 4);
         replay.enterPuzzle(*readPuzzle(puzzle.toStdString()));
         replayCaption = replay.caption();
+        // The window's caption follows the focused field again, unless it says more.
+        if (replayCaption.rfind("Xolvik [", 0) == 0) {
+            replay.focus(0, 0);  // focusing the focused field again would say nothing
+            replay.focus(4, 4);
+            replayCaption = replay.caption();
+        }
         replayBoard = boardOf(replay.board());
     }
 
@@ -118,9 +126,12 @@ void PuzzleWindowTest::pasteEntersThePuzzle() {
     }
     m_fx.click({5, 5});
     WindowFixture::keys(key);
-    QCOMPARE(m_fx.caption().toStdString(), replayCaption);
+    QCOMPARE(m_fx.caption(), QString::fromStdString(replayCaption));
     std::string board = boardOf(m_fx.window()->board());
     QVERIFY2(board == replayBoard, (board + "\n" + replayBoard).c_str());
+    // The current cell is the focused one: the arrow keys start from it.
+    WindowFixture::keys(QStringLiteral("Right"));
+    QCOMPARE(QApplication::focusWidget(), m_fx.field({5, 6}));
 }
 
 void PuzzleWindowTest::otherTextPastesIntoTheField() {
@@ -129,6 +140,22 @@ void PuzzleWindowTest::otherTextPastesIntoTheField() {
     WindowFixture::keys(QStringLiteral("C-V"));
     QCOMPARE(m_fx.field({2, 3})->text(), QStringLiteral("12345678"));
     QCOMPARE(m_fx.cel({2, 3}).stat, STAT_ERR);
+}
+
+// The Paste of a field's context menu enters a puzzle as Ctrl+V does.
+void PuzzleWindowTest::fieldMenuPasteEntersThePuzzle() {
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(kEasy));
+    m_fx.click({5, 5});
+    whenOpened(m_fx.window(), [](QWidget* popup) {
+        auto* menu = qobject_cast<QMenu*>(popup);
+        QVERIFY(menu);
+        QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+    });
+    WindowFixture::keys(QStringLiteral("Menu"));
+    QTRY_COMPARE(writePuzzle(typedDigits(m_fx.window()->board())), writePuzzle(*readPuzzle(kEasy)));
 }
 
 // Ctrl+Shift+C copies the typed digits (a red one too); the grid entry the calculated ones
@@ -239,6 +266,12 @@ void PuzzleWindowTest::newPuzzleHasOneSolution() {
     }
     QVERIFY(givens >= 17);
     QCOMPARE(countSolutions(typed), 1);
+    // The current cell and the caption are the focused field's, not the last given's.
+    QCOMPARE(m_fx.window()->board().m_curRow, 0);
+    QCOMPARE(m_fx.window()->board().m_curCol, 0);
+    QVERIFY2(m_fx.caption().startsWith(QStringLiteral("Xolvik [1,1]=")) ||
+                 m_fx.caption() == QStringLiteral("Xolvik Finish"),
+             qPrintable(m_fx.caption()));
     QCOMPARE(m_fx.backend.waitDepth(), 0);
 
     // And through the menu, the same way.

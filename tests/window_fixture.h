@@ -30,7 +30,8 @@ public:
     CXolvikDlg* window() const { return m_dlg.get(); }
     QLineEdit* field(Cell c) const { return m_fields[c.row - 1][c.col - 1]; }
     const Cel& cel(Cell c) const { return m_dlg->board().m_cel[c.row - 1][c.col - 1]; }
-    QString caption() const { return m_dlg->windowTitle(); }
+    // The caption as the program gave it (the title bar shows it without a trailing newline).
+    QString caption() const { return backend.caption(); }
     void click(Cell c) const;
 
     // Keys, separated by spaces, each to the field that has the focus at that moment: one

@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -73,6 +74,9 @@ private slots:
     void everyFieldReachesItsCell();
     void colours_data();
     void colours();
+    void selectionHiddenWithoutTheFocus();
+    void textReadsOnItsFill_data();
+    void textReadsOnItsFill();
     void navigation_data();
     void navigation();
     void keyGoesToTheFieldLeftBehind();
@@ -83,6 +87,8 @@ private slots:
     void systemMenu_data();
     void systemMenu();
     void aboutFromAFieldsMenu();
+    void fieldUndo_data();
+    void fieldUndo();
     void fieldMenuFollowsTheLanguage();
     void englishWhereTheDesktopIsEnglish_data();
     void englishWhereTheDesktopIsEnglish();
@@ -226,6 +232,80 @@ void WindowTest::colours() {
     QCOMPARE(f->palette().color(QPalette::Text), window()->palette().color(QPalette::Text));
 }
 
+// A red field the pass selects while another has the focus keeps its selection hidden, as a
+// classic entry field does: it shows its fill and text, not the highlight.
+void WindowTest::selectionHiddenWithoutTheFocus() {
+    keys(kRowOfEight);
+    click({1, 9});
+    keys("C-A 3");  // the rebuild turns the 3 of row 1, column 3 red and selects it
+    QLineEdit* red = field({1, 3});
+    QCOMPARE(red->selectedText(), QStringLiteral("3"));
+    QRgb highlight = window()->palette().color(QPalette::Highlight).rgb() | 0xFF000000;
+    QImage image = red->grab().toImage();
+    int highlighted = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            highlighted += (image.pixel(x, y) | 0xFF000000) == highlight;
+        }
+    }
+    QCOMPARE(highlighted, 0);
+    QCOMPARE(paintedColour(red), QColor(255, 100, 100));
+}
+
+// WCAG 2's contrast ratio of two colours.
+static double contrastRatio(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    double la = luminance(a);
+    double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A red or blue field's text reads on its fill (4.5:1) in a dark palette as in the light
+// one, where it keeps the palette's own colour.
+void WindowTest::textReadsOnItsFill_data() {
+    QTest::addColumn<bool>("dark");
+
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void WindowTest::textReadsOnItsFill() {
+    QFETCH(bool, dark);
+
+    if (dark) {
+        // A dark desktop palette, as a platform theme gives the window.
+        QPalette p = window()->palette();
+        for (auto [role, colour] : {std::pair{QPalette::Window, QColor(53, 53, 53)},
+                                    {QPalette::Base, QColor(35, 35, 35)},
+                                    {QPalette::Button, QColor(53, 53, 53)},
+                                    {QPalette::WindowText, QColor(Qt::white)},
+                                    {QPalette::Text, QColor(Qt::white)},
+                                    {QPalette::ButtonText, QColor(Qt::white)}}) {
+            p.setColor(role, colour);
+        }
+        window()->setPalette(p);
+    }
+    keys(kRowOfEight);
+    click({5, 5});
+    keys("x");
+    click({9, 9});
+    for (Cell c : {Cell{1, 9}, Cell{5, 5}}) {
+        QLineEdit* f = field(c);
+        QColor text = f->palette().color(QPalette::Text);
+        QColor fill = paintedColour(f);
+        QVERIFY2(contrastRatio(text, fill) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2").arg(text.name(), fill.name())));
+        if (!dark) {
+            QCOMPARE(text, window()->palette().color(QPalette::Text));
+        }
+    }
+}
+
 // ---- keys that move the focus
 
 void WindowTest::navigation_data() {
@@ -296,7 +376,8 @@ void WindowTest::edgeKeysKeepTheCaption() {
     const QString failed = QStringLiteral("Xolvik TryNG[1,6]=5\n");
     keys("5 Right Right Right Right Right 5 Right Right Right 3");
     QCOMPARE(caption(), failed);
-    QCOMPARE(window()->statusText(), QStringLiteral("Xolvik TryNG[1,6]=5"));  // no newline
+    QCOMPARE(window()->statusText(), QStringLiteral("Xolvik TryNG[1,6]=5"));   // no newline
+    QCOMPARE(window()->windowTitle(), QStringLiteral("Xolvik TryNG[1,6]=5"));  // nor here
     keys("End " + key);
     QCOMPARE(caption() == failed, stays);
     QCOMPARE(field({1, 9})->selectedText(), selected);
@@ -395,6 +476,59 @@ void WindowTest::aboutFromAFieldsMenu() {
     QTRY_COMPARE(title, QStringLiteral("バージョン情報 Xolvik"));
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(caption(), emptyCaption({1, 1}));
+}
+
+// A field keeps one level of undo: Ctrl+Z swaps the text with the one before the last edit,
+// and again swaps it back. The context menu's Undo is enabled when there is one; the menu
+// offers no Redo, which the second undo is.
+void WindowTest::fieldUndo_data() {
+    QTest::addColumn<QString>("keys");  // in the field at row 3, column 3
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("undo");  // the context menu's Undo enabled
+
+    QTest::newRow("nothing typed") << ""
+                                   << "" << false;
+    QTest::newRow("digit") << "4"
+                           << "4" << true;
+    QTest::newRow("digit undone") << "4 C-Z"
+                                  << "" << true;
+    QTest::newRow("digit undone and redone") << "4 C-Z C-Z"
+                                             << "4" << true;
+    QTest::newRow("backspace undone") << "4 BS C-Z"
+                                      << "4" << true;
+    QTest::newRow("backspace undone and redone") << "4 BS C-Z C-Z"
+                                                 << "" << true;
+}
+
+void WindowTest::fieldUndo() {
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(bool, undo);
+
+    click({3, 3});
+    this->keys(keys);
+    QCOMPARE(field({3, 3})->text(), text);
+    QCOMPARE(caption(), text.isEmpty() ? emptyCaption({3, 3}) : "Xolvik [3,3]=<" + text + ">");
+    QStringList entries;
+    bool undoEnabled = !undo;
+    whenOpened(window(), [&](QWidget* popup) {
+        for (QAction* a : popup->actions()) {
+            if (a->isVisible()) {
+                entries << menuEntry(a);
+            }
+            if (a->objectName() == QLatin1String("edit-undo")) {
+                undoEnabled = a->isEnabled();
+            }
+        }
+        popup->close();
+    });
+    this->keys("Menu");
+    QTRY_VERIFY(!entries.isEmpty());
+    QCOMPARE(undoEnabled, undo);
+    for (const QString& e : entries) {
+        QVERIFY2(!e.contains(QStringLiteral("Redo")) && !e.contains(QStringLiteral("Shift+Z")),
+                 qPrintable(entries.join('|')));
+    }
 }
 
 // With the user's language Japanese, the field's own entries are Qt's Japanese ones.

@@ -151,6 +151,10 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
             <numerusform>One solution. None of your digits is wrong; %n cells left.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>問題ではありません: %1 KiB を超える文字列です</source>
+        <translation>Not a puzzle: a text longer than %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>ClassicDialog</name>

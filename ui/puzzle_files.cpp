@@ -195,8 +195,9 @@ void PuzzleFiles::showNote() {
     m_window->setPuzzleNote(note());
 }
 
-void PuzzleFiles::notAPuzzle(const std::string& text, const NotAPuzzle& why) {
-    if (text.find_first_of("\r\n") == std::string::npos && why.cells + why.lineCells <= 9) {
+void PuzzleFiles::notAPuzzle(const std::string& text, const NotAPuzzle& why, bool asked) {
+    if (!asked && text.find_first_of("\r\n") == std::string::npos &&
+        why.cells + why.lineCells <= 9) {
         return;
     }
     m_window->setPuzzleNote(

@@ -45,9 +45,9 @@ public:
     bool drop(const QMimeData* data);
 
     // A pasted `text` that is not a puzzle: when it has more than one line or more than nine
-    // cells (so it was meant as one), the status line says why; a digit or a word pasted into
-    // a field says nothing.
-    void notAPuzzle(const std::string& text, const NotAPuzzle& why);
+    // cells (so it was meant as one), or a puzzle was `asked` for, the status line says why;
+    // a digit or a word pasted into a field says nothing.
+    void notAPuzzle(const std::string& text, const NotAPuzzle& why, bool asked = false);
 
     int number() const { return m_number; }  // 1-based, 0 when no file is open
     int count() const { return m_count; }

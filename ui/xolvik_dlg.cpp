@@ -55,6 +55,7 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
         // A right click anywhere in the grid, Shift+F10 and the Menu key reach the window
         // menu's entries too, which a window manager's own menu hides.
         field->setMenuExtension([this](QMenu& menu) { appendWindowMenu(menu); });
+        field->setPaste([this, field] { paste(field); });
         field->installEventFilter(m_gridKeys);
         // A screen reader names each field by its cell.
         field->setAccessibleName(tr("%1 行 %2 列").arg(row + 1).arg(col + 1));

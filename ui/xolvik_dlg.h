@@ -33,7 +33,8 @@ public:
     // Empties the grid, then types the givens in reading order, each a user's edit of its
     // field through the change pass.
     void enterPuzzle(const Puzzle& puzzle);
-    // Enters the clipboard's puzzle; false, doing nothing, when it holds none.
+    // Enters the clipboard's puzzle (問題の貼り付け); when it holds none, false after saying
+    // why in the status line, with a beep.
     bool pastePuzzle();
     // The grid holds puzzle `number` of the file at `path` (from the command line): Next and
     // Previous go on through the file.
@@ -79,6 +80,9 @@ private:
     // it holds none.
     bool enterPasted(const QByteArray& bytes);
     void showNote();
+    // The givens went in with the focus left where it was: the current cell becomes the
+    // focused field's again (arrow keys start from it), and the caption its.
+    void followFocus();
     // Gives each field the colour of its cell's state where that changed since the last call:
     // red in error, blue calculated, the system's colour otherwise.
     void showCellStates();

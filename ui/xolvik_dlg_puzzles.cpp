@@ -25,6 +25,22 @@ void CXolvikDlg::enterPuzzle(const Puzzle& puzzle) {
         m_edit[fieldOf(row, col)]->type(QString::fromUtf8(text));
     });
     m_givens.endPuzzle();
+    followFocus();
+}
+
+void CXolvikDlg::followFocus() {
+    auto* focused = qobject_cast<platform::QtField*>(focusWidget());
+    auto at = std::find(std::begin(m_edit), std::end(m_edit), focused);
+    if (!focused || at == std::end(m_edit)) {
+        return;
+    }
+    int k = static_cast<int>(at - std::begin(m_edit));
+    StatusCaption caption = m_board.dispCel(rowOfField(k), colOfField(k));
+    // A cell's caption gives way to the focused cell's; a finished grid's or a failed trial's
+    // says more of the puzzle and stays.
+    if (windowTitle().startsWith(QLatin1String("Xolvik ["))) {
+        platform::setCaption(caption.text);
+    }
 }
 
 namespace {
@@ -63,7 +79,18 @@ PuzzleReading puzzleIn(const QByteArray& text) {
 }  // namespace
 
 bool CXolvikDlg::pastePuzzle() {
-    return enterPasted(clipboardBytes());
+    QByteArray bytes = clipboardBytes();
+    if (enterPasted(bytes)) {
+        return true;
+    }
+    // The puzzle was asked for: what was found instead is said, whatever the text.
+    if (bytes.size() > kPuzzleScan) {
+        setPuzzleNote(tr("問題ではありません: %1 KiB を超える文字列です").arg(kPuzzleScan / 1024));
+    } else {
+        m_files->notAPuzzle(bytes.toStdString(), puzzleIn(bytes).why, true);
+    }
+    platform::beep(platform::Beep::Default);
+    return false;
 }
 
 bool CXolvikDlg::enterPasted(const QByteArray& bytes) {
