@@ -311,7 +311,12 @@ void PuzzleWindowTest::entriesInTheMenus() {
             }
             popup->close();
         });
-        QTRY_VERIFY(QApplication::focusWidget());  // back from the last menu
+        // Back from the last menu: on a loaded machine the window may not have its focus
+        // back yet, and the keys would go nowhere.
+        m_fx.window()->activateWindow();
+        QVERIFY(waitForActive(m_fx.window()));
+        m_fx.field({1, 1})->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget());
         WindowFixture::keys(how);
         QTRY_VERIFY(!entries.isEmpty());
         QCOMPARE(entries.mid(entries.size() - expected.size()), expected);
