@@ -55,6 +55,8 @@ private slots:
     void checkCountsSolutions();
     void checkMarksUntilTheNextEdit();
     void newPuzzleHasOneSolution();
+    void newPuzzleKeepsWhatWasTypedMeanwhile_data();
+    void newPuzzleKeepsWhatWasTypedMeanwhile();
     void entriesInTheMenus();
     void entryModeTypesAPuzzleIn_data();
     void entryModeTypesAPuzzleIn();
@@ -278,6 +280,63 @@ void PuzzleWindowTest::newPuzzleHasOneSolution() {
     choose(QStringLiteral("新しい問題"), QStringLiteral("難しい"));
     QTRY_VERIFY(m_fx.window()->generating());
     QTRY_VERIFY_WITH_TIMEOUT(!m_fx.window()->generating(), 20000);
+}
+
+void PuzzleWindowTest::newPuzzleKeepsWhatWasTypedMeanwhile_data() {
+    QTest::addColumn<QString>("before");  // keys typed at row 1, column 1 before asking
+    QTest::addColumn<QString>("during");  // keys typed while the puzzle is being made
+    QTest::addColumn<bool>("entered");    // else dropped, the grid as the user left it
+
+    QTest::newRow("digit typed") << ""
+                                 << "5" << false;
+    QTest::newRow("digit deleted") << "5"
+                                   << "BS" << false;
+    QTest::newRow("text that is no digit") << ""
+                                           << "x" << false;
+    QTest::newRow("puzzle pasted") << ""
+                                   << "C-V" << false;
+    QTest::newRow("digit typed and taken back") << "5"
+                                                << "BS 5" << true;
+    QTest::newRow("focus moved only") << "5"
+                                      << "Right Down" << true;
+}
+
+// A new puzzle arrives after the keys typed while it was being made: it replaces the grid only
+// when the fields hold what they held when it was asked for; else it is dropped, said in the
+// status line, and what the user typed or pasted stays.
+void PuzzleWindowTest::newPuzzleKeepsWhatWasTypedMeanwhile() {
+    QFETCH(QString, before);
+    QFETCH(QString, during);
+    QFETCH(bool, entered);
+
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(kEasy));
+    WindowFixture::keys(before);
+    auto texts = [this] {
+        QStringList all;
+        for (int r = 1; r <= 9; ++r) {
+            for (int c = 1; c <= 9; ++c) {
+                all << m_fx.field({r, c})->text();
+            }
+        }
+        return all;
+    };
+    CXolvikDlg* w = m_fx.window();
+    w->newPuzzle(Difficulty::Easy);
+    WindowFixture::keys(during);
+    // Keys are handled at once; the puzzle comes through the event loop, so always after them.
+    QVERIFY(w->generating());
+    QStringList typed = texts();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->generating(), 20000);
+    const QString dropped = QStringLiteral("盤面が変わったので新しい問題は破棄");
+    if (entered) {
+        QVERIFY(texts() != typed);
+        QVERIFY(w->statusText() != dropped);
+        Puzzle givens = typedDigits(w->board());
+        QVERIFY(std::count(givens.begin(), givens.end(), 0) <= 81 - 17);
+    } else {
+        QCOMPARE(texts(), typed);
+        QCOMPARE(w->statusText(), dropped);
+    }
 }
 
 // The window menu and a field's context menu hold the puzzle entries, their access keys and

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -56,6 +58,18 @@ QString emptyCaption(Cell c) {
     return QStringLiteral("Xolvik [%1,%2]=123456789").arg(c.row).arg(c.col);
 }
 
+// The first row of `image` holding a pixel that is not fully transparent (its height when none).
+int firstPaintedRow(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                return y;
+            }
+        }
+    }
+    return image.height();
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Cell)
@@ -101,6 +115,7 @@ private slots:
     void closeEndsTheModalLoop_data();
     void closeEndsTheModalLoop();
     void gridAsSeen();
+    void boxFramesAboveTheirFirstRow();
     void styleAskedFor_data();
     void styleAskedFor();
     void windowPublishesItsIcon();
@@ -828,6 +843,50 @@ void WindowTest::gridAsSeen() {
     };
     QCOMPARE(bottomEdge({3, 1}), bottomEdge({2, 1}));
     QCOMPARE(bottomEdge({6, 5}), bottomEdge({5, 5}));
+}
+
+// Each box's frame shows its top edge between the window's top (or the boxes above) and the
+// box's first row of fields, where the classic look draws it, under Fusion as well (which
+// leaves room for a title above a group box's frame and drew it across that row).
+void WindowTest::boxFramesAboveTheirFirstRow() {
+    // The window row of each box's top edge: the first row its frame paints, drawn alone.
+    auto topEdges = [this] {
+        QList<int> tops;
+        for (int box = 0; box < 9; ++box) {
+            QRect first = field({3 * (box / 3) + 1, 3 * (box % 3) + 1})->geometry();
+            QWidget* frame = nullptr;
+            for (QWidget* w : window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (w->isVisible() && !qobject_cast<QLineEdit*>(w) &&
+                    w->geometry().contains(first)) {
+                    frame = w;
+                }
+            }
+            if (!frame) {
+                return QList<int>{};
+            }
+            QImage image(frame->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            frame->render(&image, {}, {}, QWidget::DrawChildren);  // without a background
+            tops << frame->y() + firstPaintedRow(image);
+        }
+        return tops;
+    };
+    QList<int> classic = topEdges();
+    QCOMPARE(classic.size(), 9);
+    auto restore = qScopeGuard(
+        [] { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows"))); });
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QList<int> fusion = topEdges();
+    QCOMPARE(fusion.size(), 9);
+    for (int box = 0; box < 9; ++box) {
+        int row = 3 * (box / 3) + 1;
+        QVERIFY2(fusion[box] < field({row, 3 * (box % 3) + 1})->y(),
+                 qPrintable(QStringLiteral("box %1").arg(box + 1)));
+        if (row > 1) {
+            QVERIFY(fusion[box] > field({row - 1, 1})->y());
+        }
+    }
+    QCOMPARE(fusion, classic);
 }
 
 // What the window manager gets as the window's icon, at the small and the standard size: the

@@ -1,6 +1,7 @@
 #include "ui/classic_dialog.h"
 
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -33,15 +34,51 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (m_styleInset < 0) {
+            m_styleInset = styleInset();
+        }
         QPainter p(this);
+        drawFrame(p, rect().adjusted(0, fontMetrics().height() / 2 - m_styleInset, 0, 0));
+    }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange) {
+            m_styleInset = -1;
+        }
+        QWidget::changeEvent(e);
+    }
+    void resizeEvent(QResizeEvent*) override { m_styleInset = -1; }
+
+private:
+    void drawFrame(QPainter& p, const QRect& r) const {
         QStyleOptionFrame opt;
         opt.initFrom(this);
-        opt.rect = rect().adjusted(0, fontMetrics().height() / 2, 0, 0);
+        opt.rect = r;
         opt.lineWidth = 1;
         opt.midLineWidth = 0;
         opt.state |= QStyle::State_Sunken;
         style()->drawPrimitive(QStyle::PE_FrameGroupBox, &opt, &p, this);
     }
+    // How far below the top of its rectangle the style draws the frame's top edge: none in
+    // the classic look; Fusion leaves a title's room above it (by an amount that differs
+    // between Qt releases), which would put the edge across the first row of fields.
+    int styleInset() const {
+        QImage probe(size(), QImage::Format_ARGB32_Premultiplied);
+        probe.fill(Qt::transparent);
+        QPainter p(&probe);
+        drawFrame(p, probe.rect());
+        p.end();
+        for (int y = 0; y < probe.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+            for (int x = 0; x < probe.width(); ++x) {
+                if (qAlpha(line[x]) != 0) {
+                    return y;
+                }
+            }
+        }
+        return 0;
+    }
+
+    int m_styleInset = -1;  // styleInset(), -1 until the next paint finds it
 };
 
 }  // namespace

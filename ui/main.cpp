@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/arguments.h"
+#include "ui/layout.h"
 #include "ui/startup_checks.h"
 #include "ui/xolvik_app.h"
 
@@ -55,6 +56,11 @@ int main(int argc, char** argv) {
     watchStartup(name, displayAsked(argc, argv));
     CXolvikApp app(argc, argv, style);
     startupDone();
+    std::string unreadable = unreadableScale(kMainLayout.pointSize);
+    if (!unreadable.empty()) {
+        std::fprintf(stderr, "%s: %s\n", name, unreadable.c_str());
+        return 1;
+    }
     // What Qt left of the command line is the program's.
     StartRequest request = readArguments(QCoreApplication::arguments());
     if (request.kind == StartRequest::Error) {

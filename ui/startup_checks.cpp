@@ -5,6 +5,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include <QByteArray>
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -137,21 +141,60 @@ std::string badScaleSettings() {
     if (!scale.isEmpty()) {
         bool ok = false;
         double value = scale.toDouble(&ok);
-        if (!ok || !std::isfinite(value) || value < 0.25 || value > 16) {
+        if (!ok || !std::isfinite(value) || value < kLeastScale || value > 16) {
             why = "QT_SCALE_FACTOR=" + scale.left(40).toStdString() +
-                  " cannot give a usable window (use a number from 0.25 to 16)";
+                  " cannot give a usable window (use a number from 1 to 16)";
         }
     }
     QByteArray dpi = qgetenv("QT_FONT_DPI");
     if (why.empty() && !dpi.isEmpty()) {
         bool ok = false;
         int value = dpi.toInt(&ok);
-        if (!ok || value < 24 || value > 1200) {
+        if (!ok || value < 48 || value > 1200) {
             why = "QT_FONT_DPI=" + dpi.left(40).toStdString() +
-                  " cannot give a usable window (use a whole number from 24 to 1200)";
+                  " cannot give a usable window (use a whole number from 48 to 1200)";
         }
     }
     return why;
+}
+
+std::string unreadableScale(int pointSize) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return {};
+    }
+    QFont font;
+    font.setPointSize(pointSize);
+    double scale = screen->devicePixelRatio();
+    double pixels = QFontInfo(font).pixelSize() * scale;
+    char why[160];
+    if (scale < kLeastScale) {
+        std::snprintf(why, sizeof why,
+                      " cannot give a usable window: its scale would be %g (%g at least)", scale,
+                      kLeastScale);
+    } else if (pixels < kLeastTextPixels) {
+        std::snprintf(why, sizeof why,
+                      " cannot give a usable window: its text would be %g pixels high (%d at "
+                      "least)",
+                      pixels, kLeastTextPixels);
+    } else {
+        return {};
+    }
+    std::string settings;
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
+        QByteArray value = qgetenv(name);
+        if (!value.isEmpty()) {
+            settings += (settings.empty() ? "" : " ") + std::string(name) + "=" +
+                        value.left(40).toStdString();
+        }
+    }
+    if (settings.empty()) {
+        char screens[80];
+        std::snprintf(screens, sizeof screens, "the screen's scale %g at %g DPI", scale,
+                      screen->logicalDotsPerInchY());
+        settings = screens;
+    }
+    return settings + why;
 }
 
 void watchStartup(const char* program, const QString& display) {

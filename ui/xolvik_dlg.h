@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QColor>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <thread>
@@ -45,7 +46,8 @@ public:
     // Copies the typed digits (or with `grid`, the digits the grid shows, calculated ones
     // too) as one line.
     void copyPuzzle(bool grid);
-    // Makes a new puzzle off the GUI thread and enters it; ignored while one is being made.
+    // Makes a new puzzle off the GUI thread and enters it (unless the grid changed meanwhile);
+    // ignored while one is being made.
     // When no thread can be started, the status line says so and nothing changes.
     void newPuzzle(Difficulty difficulty);
     bool generating() const { return m_generating; }
@@ -93,7 +95,11 @@ private:
     // as a given or the user's own.
     void edited(int row, int col);
     void setMarks(std::vector<int> cells);
+    // Enters the new puzzle, unless the grid changed while it was being made: then the grid
+    // stays as the user left it and the status line says the puzzle was dropped.
     void puzzleGenerated(const std::optional<Puzzle>& puzzle);
+    // The 81 fields' texts, by field.
+    QStringList fieldTexts() const;
 
     Board m_board;
     QColor m_clrErr;                    // cells in error
@@ -110,6 +116,7 @@ private:
     PuzzleFiles* m_files = nullptr;     // Open, Save, drops, a collection; owned by the window
     bool m_generating = false;          // a new puzzle is being made
     std::thread m_generator;            // makes it
+    QStringList m_gridAsked;            // the fields' texts when it was asked for
     Givens m_givens;                    // which typed digits are givens, which the user's
     std::vector<int> m_marks;           // the cells the last check marked
 };

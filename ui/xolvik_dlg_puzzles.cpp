@@ -147,6 +147,7 @@ void CXolvikDlg::newPuzzle(Difficulty difficulty) {
     }
     unsigned seed = std::random_device{}();
     m_generating = true;
+    m_gridAsked = fieldTexts();
     platform::waitCursor(1);
     // A thread of our own rather than Qt's pool: when the pool cannot start a thread, the task
     // waits for ever, and so does the program's exit.
@@ -166,9 +167,23 @@ void CXolvikDlg::newPuzzle(Difficulty difficulty) {
 void CXolvikDlg::puzzleGenerated(const std::optional<Puzzle>& puzzle) {
     platform::waitCursor(-1);
     m_generating = false;
-    if (puzzle) {
-        enterPuzzle(*puzzle);
+    if (!puzzle) {
+        return;
     }
+    // What the user typed or pasted while it was being made is kept, not replaced.
+    if (fieldTexts() != m_gridAsked) {
+        m_status->setText(tr("盤面が変わったので新しい問題は破棄"));
+        return;
+    }
+    enterPuzzle(*puzzle);
+}
+
+QStringList CXolvikDlg::fieldTexts() const {
+    QStringList texts;
+    for (const platform::QtField* field : m_edit) {
+        texts << field->text();
+    }
+    return texts;
 }
 
 namespace {
