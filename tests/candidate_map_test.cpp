@@ -2,6 +2,7 @@
 // user's keys (typed, calculated, in error, candidates, a highlighted digit), the current-cell
 // mark, a click that moves the focus, the command that opens and closes it, a grid that keeps
 // its pixels, and digits that read in a dark palette.
+#include <QAccessible>
 #include <QApplication>
 #include <QSettings>
 #include <QtTest>
@@ -76,6 +77,8 @@ private slots:
     void showsTheBoard_data();
     void showsTheBoard();
     void clickFocusesTheField();
+    void repaintsOnlyWhatChanged();
+    void tellsAScreenReader();
     void commandOpensAndCloses();
     void gridKeepsItsPixels();
     void digitsReadInADarkPalette();
@@ -186,6 +189,36 @@ void CandidateMapTest::clickFocusesTheField() {
     // The tooltip says the cell's state in words.
     QCOMPARE(map()->describe(0, 0), QStringLiteral("1 行 1 列: 入力 5"));
     QCOMPARE(map()->describe(2, 6), QStringLiteral("3 行 7 列: 候補 1 2 3 4 5 6 7 8 9"));
+}
+
+// A key repaints the cells it changed and the current cell's mark, no more.
+void CandidateMapTest::repaintsOnlyWhatChanged() {
+    WindowFixture::keys(QStringLiteral("5"));
+    QCOMPARE(map()->repaintedLast(), 21);  // the 5, and the 20 cells that lost it
+    WindowFixture::keys(QStringLiteral("Right"));
+    QCOMPARE(map()->repaintedLast(), 2);  // the mark, off one cell and onto the next
+    WindowFixture::keys(QStringLiteral("Right"));
+    map()->setOpen(false);
+    WindowFixture::keys(QStringLiteral("Left 3"));
+    QCOMPARE(map()->repaintedLast(), 0);  // closed, it does nothing
+    map()->setOpen(true);
+    compareWithBoard(0);
+}
+
+// Each cell is an accessible child of the map, named by its place, state and candidates.
+void CandidateMapTest::tellsAScreenReader() {
+    WindowFixture::keys(QString(kRowOfEight) + " Down x");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(map());
+    QVERIFY(iface);
+    QCOMPARE(iface->childCount(), 81);
+    QCOMPARE(iface->child(0)->text(QAccessible::Name), QStringLiteral("1 行 1 列: 入力 1"));
+    QCOMPARE(iface->child(8)->text(QAccessible::Name), QStringLiteral("1 行 9 列: 計算 9"));
+    QCOMPARE(iface->child(16)->text(QAccessible::Name), QStringLiteral("2 行 8 列: 誤り「x」"));
+    QAccessibleInterface* cell = iface->child(40);
+    QCOMPARE(iface->indexOfChild(cell), 40);
+    QCOMPARE(cell->parent(), iface);
+    QRect r = cell->rect();
+    QCOMPARE(iface->childAt(r.center().x(), r.center().y()), cell);
 }
 
 // The window menu's entry opens and closes the map; the settings remember whether it was

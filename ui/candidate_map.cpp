@@ -201,6 +201,7 @@ bool CandidateMap::holds(const Look& look, int digit) const {
 }
 
 void CandidateMap::refresh() {
+    m_repainted = 0;
     if (isHidden()) {
         return;
     }
@@ -227,6 +228,7 @@ void CandidateMap::refresh() {
 }
 
 void CandidateMap::repaintCell(int row, int col) {
+    ++m_repainted;
     // The frame of the current cell reaches a little over the cell's edges.
     update(cellRect(row, col).adjusted(-3, -3, 3, 3).toAlignedRect());
 }

@@ -43,6 +43,8 @@ public:
     // The digit highlighted, 1..9, or 0 for none; toggles as a click or a key does.
     int highlighted() const { return m_highlight; }
     void toggleHighlight(int digit);
+    // How many cells the last refresh marked for repainting.
+    int repaintedLast() const { return m_repainted; }
     // Where cell (row, col) is drawn, in the map's coordinates.
     QRectF cellRect(int row, int col) const;
     // The cell's state and candidates in words: the default tooltip, and what a screen reader
@@ -86,5 +88,6 @@ private:
     int m_curRow = -1;            // the current cell as last drawn
     int m_curCol = -1;
     int m_highlight = 0;        // the highlighted digit, 0 for none
+    int m_repainted = 0;        // see repaintedLast
     bool m_ownerShown = false;  // the owner was shown once (and the map opened if it was open)
 };
