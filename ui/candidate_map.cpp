@@ -106,7 +106,9 @@ bool CandidateMap::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Show && watched == parentWidget() && !m_ownerShown) {
         m_ownerShown = true;
         if (openBefore()) {
-            setOpen(true);
+            // Once the owner stands where it opens, for a map placed beside it.
+            QMetaObject::invokeMethod(
+                this, [this] { setOpen(true); }, Qt::QueuedConnection);
         }
     }
     return QWidget::eventFilter(watched, e);
