@@ -137,28 +137,32 @@ void CandidateMap::setOpen(bool open) {
     QByteArray geometry = QSettings().value(kGeometryKey).toByteArray();
     if (geometry.isEmpty() || !restoreGeometry(geometry)) {
         // The first time: to the right of the grid, as tall as it.
-        QWidget* owner = parentWidget();
-        if (owner) {
-            QRect frame = owner->frameGeometry();
-            int side = std::max(owner->height(), 9 * 24);
-            setGeometry(frame.right() + 8, owner->geometry().top(), side, side);
+        if (owner()) {
+            QRect frame = owner()->frameGeometry();
+            int side = std::max(owner()->height(), 9 * 24);
+            setGeometry(frame.right() + 8, owner()->geometry().top(), side, side);
         }
     }
     // Everything is drawn afresh when shown.
     m_look.fill(Look{});
     m_curRow = m_curCol = -1;
+    QWidget* active = QApplication::activeWindow();
     show();
     refresh();
+    // The keyboard stays in the grid, also where the window system activates every window it
+    // shows.
+    if (owner() && (!active || active == owner())) {
+        owner()->activateWindow();
+    }
 }
 
 void CandidateMap::hideKeepingTheKeyboard() {
     // The keyboard goes back to the grid, wherever it was: some window systems leave no window
     // active when the one they last showed goes.
-    QWidget* owner = parentWidget();
-    bool ours = QApplication::activeWindow() == this || QApplication::activeWindow() == owner;
+    bool ours = QApplication::activeWindow() == this || QApplication::activeWindow() == owner();
     hide();
-    if (ours && owner) {
-        owner->activateWindow();
+    if (ours && owner()) {
+        owner()->activateWindow();
     }
 }
 
@@ -328,18 +332,42 @@ QString CandidateMap::describe(int row, int col) const {
     return tr("%1: 候補 %2").arg(where, digits.join(' '));
 }
 
+void CandidateMap::prepareDigits(double side) {
+    if (side == m_digitsSide) {
+        return;
+    }
+    m_digitsSide = side;
+    m_bigFont = font();
+    m_bigFont.setPixelSize(std::max(6, static_cast<int>(side * 0.68)));
+    m_smallFont = font();
+    m_smallFont.setPixelSize(std::max(4, static_cast<int>(side * 0.27)));
+    m_smallBoldFont = m_smallFont;
+    m_smallBoldFont.setBold(true);
+    for (int d = 1; d <= 9; ++d) {
+        for (auto [text, f] : {std::pair{&m_big[d], &m_bigFont},
+                               {&m_small[d], &m_smallFont},
+                               {&m_smallBold[d], &m_smallBoldFont}}) {
+            *text = QStaticText(QString::number(d));
+            text->setTextFormat(Qt::PlainText);
+            text->setPerformanceHint(QStaticText::AggressiveCaching);
+            text->prepare(QTransform(), *f);
+        }
+    }
+}
+
 void CandidateMap::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     Colours colours = coloursOf(palette());
     p.fillRect(e->rect(), palette().color(QPalette::Window));
     double side = cellRect(0, 0).width();
-    QFont big = font();
-    big.setPixelSize(std::max(6, static_cast<int>(side * 0.68)));
-    QFont small = font();
-    small.setPixelSize(std::max(4, static_cast<int>(side * 0.27)));
-    QFont smallBold = small;
-    smallBold.setBold(true);
+    prepareDigits(side);
     p.setRenderHint(QPainter::TextAntialiasing);
+    // A laid-out digit centred in `place`.
+    auto drawDigit = [&p](const QStaticText& text, const QFont& f, const QRectF& place) {
+        p.setFont(f);
+        QSizeF size = text.size();
+        p.drawStaticText(place.center() - QPointF(size.width() / 2, size.height() / 2), text);
+    };
 
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
@@ -356,20 +384,26 @@ void CandidateMap::paintEvent(QPaintEvent* e) {
             if (look.stat == STAT_FIX || look.stat == STAT_CALC || look.stat == STAT_ERR) {
                 QColor ink = look.stat == STAT_CALC ? colours.calc : colours.text;
                 p.setPen(readable(ink, fill));
-                p.setFont(big);
-                QString text = look.stat == STAT_ERR ? look.text : QString::number(look.digit);
-                p.drawText(r, Qt::AlignCenter, text);
+                if (look.stat == STAT_ERR) {
+                    p.setFont(m_bigFont);
+                    p.drawText(r, Qt::AlignCenter, look.text);
+                } else {
+                    drawDigit(m_big[look.digit], m_bigFont, r);
+                }
             } else if (look.stat == STAT_EMPTY) {
                 double third = side / 3;
+                p.setPen(readable(colours.text, fill));
                 for (int d = 1; d <= 9; ++d) {
                     if (!holds(look, d)) {
                         continue;
                     }
                     QRectF place(r.left() + (d - 1) % 3 * third, r.top() + (d - 1) / 3 * third,
                                  third, third);
-                    p.setFont(d == m_highlight ? smallBold : small);
-                    p.setPen(readable(colours.text, fill));
-                    p.drawText(place, Qt::AlignCenter, QString::number(d));
+                    if (d == m_highlight) {
+                        drawDigit(m_smallBold[d], m_smallBoldFont, place);
+                    } else {
+                        drawDigit(m_small[d], m_smallFont, place);
+                    }
                 }
             }
             if (row == m_curRow && col == m_curCol) {
@@ -433,6 +467,13 @@ void CandidateMap::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void CandidateMap::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) {
+        m_digitsSide = -1;  // laid out afresh
+    }
+    QWidget::changeEvent(e);
 }
 
 bool CandidateMap::event(QEvent* e) {

@@ -7,6 +7,8 @@
 // last looked, and does nothing while closed.
 #pragma once
 
+#include <QFont>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -63,6 +65,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -78,8 +81,11 @@ private:
     // A cell holds `digit` as a candidate or as its digit.
     bool holds(const Look& look, int digit) const;
     void repaintCell(int row, int col);
+    // Lays the digits out once for the cell size `side`: the drawing only places them.
+    void prepareDigits(double side);
     void saveGeometryNow() const;
     void hideKeepingTheKeyboard();
+    QWidget* owner() const { return parentWidget(); }
 
     const Board& m_board;
     std::function<void(int, int)> m_focusCell;
@@ -87,7 +93,11 @@ private:
     std::array<Look, 81> m_look;  // by cell 9 * row + col, as last drawn
     int m_curRow = -1;            // the current cell as last drawn
     int m_curCol = -1;
-    int m_highlight = 0;        // the highlighted digit, 0 for none
-    int m_repainted = 0;        // see repaintedLast
+    int m_highlight = 0;  // the highlighted digit, 0 for none
+    // The digits 1..9 laid out (index 0 unused): large, small, small and bold.
+    std::array<QStaticText, 10> m_big, m_small, m_smallBold;
+    QFont m_bigFont, m_smallFont, m_smallBoldFont;  // their fonts
+    double m_digitsSide = -1;                       // the cell size they were laid out for
+    int m_repainted = 0;                            // see repaintedLast
     bool m_ownerShown = false;  // the owner was shown once (and the map opened if it was open)
 };
