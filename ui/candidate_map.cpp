@@ -417,8 +417,10 @@ void CandidateMap::paintEvent(QPaintEvent* e) {
         }
     }
 
-    // The lines: thin between cells, thick around the boxes and the grid.
+    // The lines: thin between cells, thick around the boxes and the grid; only their pieces
+    // within the repainted area, since a key repaints a few cells.
     QRectF all = cellRect(0, 0).united(cellRect(8, 8));
+    QRectF area = QRectF(e->rect()).adjusted(-2, -2, 2, 2).intersected(all.adjusted(-2, -2, 2, 2));
     for (int i = 0; i <= 9; ++i) {
         bool thick = i % 3 == 0;
         QPen pen(thick ? colours.text : colours.thin, thick ? 2.5 : 1.0);
@@ -426,8 +428,16 @@ void CandidateMap::paintEvent(QPaintEvent* e) {
         p.setPen(pen);
         double x = all.left() + i * side;
         double y = all.top() + i * side;
-        p.drawLine(QPointF(x, all.top()), QPointF(x, all.bottom()));
-        p.drawLine(QPointF(all.left(), y), QPointF(all.right(), y));
+        double top = std::max(all.top(), area.top());
+        double bottom = std::min(all.bottom(), area.bottom());
+        double left = std::max(all.left(), area.left());
+        double right = std::min(all.right(), area.right());
+        if (x >= area.left() && x <= area.right() && top <= bottom) {
+            p.drawLine(QPointF(x, top), QPointF(x, bottom));
+        }
+        if (y >= area.top() && y <= area.bottom() && left <= right) {
+            p.drawLine(QPointF(left, y), QPointF(right, y));
+        }
     }
 }
 
