@@ -235,8 +235,9 @@ void CandidateMap::refresh() {
 
 void CandidateMap::repaintCell(int row, int col) {
     ++m_repainted;
-    // The frame of the current cell reaches a little over the cell's edges.
-    update(cellRect(row, col).adjusted(-3, -3, 3, 3).toAlignedRect());
+    // Whole pixels: the frame of the current cell lies inside the cell, and the lines over its
+    // edges are drawn again within the area, so no neighbour is repainted.
+    update(cellRect(row, col).toRect());
 }
 
 void CandidateMap::toggleHighlight(int digit) {
@@ -253,8 +254,8 @@ void CandidateMap::toggleHighlight(int digit) {
 QRectF CandidateMap::cellRect(int row, int col) const {
     // A square grid as large as the window allows, centred, with a margin for the outer frame.
     double side = std::floor((std::min(width(), height()) - 6) / 9.0);
-    double left = (width() - 9 * side) / 2;
-    double top = (height() - 9 * side) / 2;
+    double left = std::floor((width() - 9 * side) / 2);
+    double top = std::floor((height() - 9 * side) / 2);
     return QRectF(left + col * side, top + row * side, side, side);
 }
 
@@ -363,8 +364,12 @@ void CandidateMap::paintEvent(QPaintEvent* e) {
     prepareDigits(side);
     p.setRenderHint(QPainter::TextAntialiasing);
     // A laid-out digit centred in `place`.
-    auto drawDigit = [&p](const QStaticText& text, const QFont& f, const QRectF& place) {
-        p.setFont(f);
+    const QFont* current = nullptr;
+    auto drawDigit = [&p, &current](const QStaticText& text, const QFont& f, const QRectF& place) {
+        if (current != &f) {
+            p.setFont(f);
+            current = &f;
+        }
         QSizeF size = text.size();
         p.drawStaticText(place.center() - QPointF(size.width() / 2, size.height() / 2), text);
     };
@@ -372,7 +377,7 @@ void CandidateMap::paintEvent(QPaintEvent* e) {
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
             QRectF r = cellRect(row, col);
-            if (!e->region().intersects(r.adjusted(-3, -3, 3, 3).toAlignedRect())) {
+            if (!e->region().intersects(r.toRect())) {
                 continue;
             }
             const Look& look = m_look[9 * row + col];
@@ -386,6 +391,7 @@ void CandidateMap::paintEvent(QPaintEvent* e) {
                 p.setPen(readable(ink, fill));
                 if (look.stat == STAT_ERR) {
                     p.setFont(m_bigFont);
+                    current = &m_bigFont;
                     p.drawText(r, Qt::AlignCenter, look.text);
                 } else {
                     drawDigit(m_big[look.digit], m_bigFont, r);
