@@ -240,19 +240,34 @@ void CandidateMapTest::commandOpensAndCloses() {
     QTRY_VERIFY(map()->isVisible());
     QVERIFY(CandidateMap::openBefore());
     map()->move(map()->pos() + QPoint(20, 10));
+    map()->resize(map()->size() + QSize(30, 20));
     QRect placed = map()->geometry();
+    // A Wayland compositor places windows itself: there the size alone is the map's own.
+    auto samePlace = [&placed](const QRect& r) {
+        return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                   ? r.size() == placed.size()
+                   : r == placed;
+    };
     // Closed by its own window's close button: the entry is unchecked.
     map()->close();
     QVERIFY(!command->isChecked());
     QVERIFY(!CandidateMap::openBefore());
     command->trigger();
     QTRY_VERIFY(map()->isVisible());
-    QCOMPARE(map()->geometry(), placed);
+    QTRY_VERIFY2(samePlace(map()->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                              .arg(map()->x())
+                                                              .arg(map()->y())
+                                                              .arg(map()->width())
+                                                              .arg(map()->height())));
     // A new window opens it again where it was.
     m_fx.close();
     m_fx.open();
     QTRY_VERIFY(map()->isVisible());
-    QCOMPARE(map()->geometry(), placed);
+    QTRY_VERIFY2(samePlace(map()->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                              .arg(map()->x())
+                                                              .arg(map()->y())
+                                                              .arg(map()->width())
+                                                              .arg(map()->height())));
     QCOMPARE(QApplication::focusWidget(), m_fx.field({1, 1}));
 }
 

@@ -106,9 +106,9 @@ bool CandidateMap::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Show && watched == parentWidget() && !m_ownerShown) {
         m_ownerShown = true;
         if (openBefore()) {
-            // Once the owner stands where it opens, for a map placed beside it.
-            QMetaObject::invokeMethod(
-                this, [this] { setOpen(true); }, Qt::QueuedConnection);
+            // Shown before its owner's window is, so that the window system activates the
+            // owner, shown last: the keyboard starts in the grid.
+            showMap(false);
         }
     }
     return QWidget::eventFilter(watched, e);
@@ -134,24 +134,37 @@ void CandidateMap::setOpen(bool open) {
         hideKeepingTheKeyboard();
         return;
     }
+    showMap(true);
+}
+
+void CandidateMap::showMap(bool keepKeyboard) {
     QByteArray geometry = QSettings().value(kGeometryKey).toByteArray();
-    if (geometry.isEmpty() || !restoreGeometry(geometry)) {
-        // The first time: to the right of the grid, as tall as it.
-        if (owner()) {
-            QRect frame = owner()->frameGeometry();
-            int side = std::max(owner()->height(), 9 * 24);
-            setGeometry(frame.right() + 8, owner()->geometry().top(), side, side);
-        }
+    bool placed = !geometry.isEmpty() && restoreGeometry(geometry);
+    int side = owner() ? std::max(owner()->height(), 9 * 24) : 9 * 40;
+    if (!placed) {
+        resize(side, side);
     }
     // Everything is drawn afresh when shown.
     m_look.fill(Look{});
     m_curRow = m_curCol = -1;
     QWidget* active = QApplication::activeWindow();
-    show();
+    QWidget::show();
     refresh();
+    if (!placed) {
+        // The first time: as tall as the grid, to its right once it stands where it opens.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (owner()) {
+                    move(owner()->frameGeometry().right() + 8, owner()->geometry().top());
+                }
+            },
+            Qt::QueuedConnection);
+    }
     // The keyboard stays in the grid, also where the window system activates every window it
-    // shows.
-    if (owner() && (!active || active == owner())) {
+    // shows (a Wayland compositor decides alone).
+    if (keepKeyboard && owner() && (!active || active == owner()) &&
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         owner()->activateWindow();
     }
 }

@@ -85,6 +85,9 @@ private:
     void prepareDigits(double side);
     void saveGeometryNow() const;
     void hideKeepingTheKeyboard();
+    // Shows the map where it was last time (or, the first time, beside its owner), drawn
+    // afresh; with `keepKeyboard` the owner keeps the keyboard if it had it.
+    void showMap(bool keepKeyboard);
     QWidget* owner() const { return parentWidget(); }
 
     const Board& m_board;
