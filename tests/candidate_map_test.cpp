@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QSettings>
+#include <QToolTip>
 #include <QtTest>
 #include <cmath>
 
@@ -77,6 +78,7 @@ private slots:
     void showsTheBoard_data();
     void showsTheBoard();
     void clickFocusesTheField();
+    void tooltipExplainsTheCell();
     void repaintsOnlyWhatChanged();
     void tellsAScreenReader();
     void commandOpensAndCloses();
@@ -189,6 +191,23 @@ void CandidateMapTest::clickFocusesTheField() {
     // The tooltip says the cell's state in words.
     QCOMPARE(map()->describe(0, 0), QStringLiteral("1 行 1 列: 入力 5"));
     QCOMPARE(map()->describe(2, 6), QStringLiteral("3 行 7 列: 候補 1 2 3 4 5 6 7 8 9"));
+}
+
+// Hovering a cell shows its state in words, or what the window's explainer says of it.
+void CandidateMapTest::tooltipExplainsTheCell() {
+    WindowFixture::keys(QStringLiteral("5"));
+    auto hover = [this](int row, int col) {
+        QPoint at = map()->cellRect(row, col).center().toPoint();
+        QHelpEvent help(QEvent::ToolTip, at, map()->mapToGlobal(at));
+        QApplication::sendEvent(map(), &help);
+    };
+    hover(0, 0);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("1 行 1 列: 入力 5"));
+    map()->setExplainer(
+        [](int row, int col) { return QStringLiteral("why %1 %2").arg(row).arg(col); });
+    hover(1, 2);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("why 1 2"));
+    QToolTip::hideText();
 }
 
 // A key repaints the cells it changed and the current cell's mark, no more.
