@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -181,6 +182,14 @@ void CandidateMap::hideKeepingTheKeyboard() {
 
 void CandidateMap::saveGeometryNow() const {
     QSettings().setValue(kGeometryKey, saveGeometry());
+}
+
+void CandidateMap::hideEvent(QHideEvent* e) {
+    // Hidden with its owner too, as the program ends: where it stood is kept all the same.
+    if (!e->spontaneous()) {
+        saveGeometryNow();
+    }
+    QWidget::hideEvent(e);
 }
 
 void CandidateMap::closeEvent(QCloseEvent* e) {
