@@ -79,6 +79,14 @@ Colours coloursOf(const QPalette& palette) {
     return c;
 }
 
+// Gives `window` the keyboard, where the window system lets a program ask for it (a Wayland
+// compositor decides alone).
+void activate(QWidget* window) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        window->activateWindow();
+    }
+}
+
 }  // namespace
 
 CandidateMap::CandidateMap(const Board& board, std::function<void(int, int)> focusCell,
@@ -164,9 +172,8 @@ void CandidateMap::showMap(bool keepKeyboard) {
     }
     // The keyboard stays in the grid, also where the window system activates every window it
     // shows (a Wayland compositor decides alone).
-    if (keepKeyboard && owner() && (!active || active == owner()) &&
-        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        owner()->activateWindow();
+    if (keepKeyboard && owner() && (!active || active == owner())) {
+        activate(owner());
     }
 }
 
@@ -176,7 +183,7 @@ void CandidateMap::hideKeepingTheKeyboard() {
     bool ours = QApplication::activeWindow() == this || QApplication::activeWindow() == owner();
     hide();
     if (ours && owner()) {
-        owner()->activateWindow();
+        activate(owner());
     }
 }
 
