@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-# Keystroke latency of the program beside a bare Qt dialog with 81 line edits, both open side
-# by side in one Xvfb. The puzzles of top95 are typed into each: the cursor walks the grid in
+# Keystroke latency of the program beside a bare Qt dialog with 81 line edits, all open side
+# by side in one Xvfb: the program twice, once as it starts and once with its candidate map
+# open beside the grid (each with settings of its own). The puzzles of top95 are typed into each: the cursor walks the grid in
 # a snake (row 1 left to right, Down, row 2 right to left, ...) typing each given on the way,
 # then walks back deleting them, so that every digit and every deletion runs a change pass.
 # The keys are real key events, made by the X server's XTest extension (as xdotool makes
@@ -23,6 +24,7 @@ import select
 import shlex
 import subprocess
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -33,6 +35,9 @@ QT_KEYS = {"Left": 0x01000012, "Up": 0x01000013, "Right": 0x01000014, "Down": 0x
            "BackSpace": 0x01000003}
 QT_KEYS.update({str(d): 0x30 + d for d in range(1, 10)})
 KINDS = ("digit", "deletion", "arrow")
+# Where the program keeps its settings under XDG_CONFIG_HOME (QSettings: organization/app).
+SETTINGS = os.path.join("アプリケーション ウィザードで生成されたローカル アプリケーション",
+                        "xolvik.conf")
 
 
 def puzzle_dir(build):
@@ -110,29 +115,38 @@ class Keyboard:
 
 
 class Program:
-    """A program started with the keystroke plugin, its window found and placed at x."""
+    """A program started with the keystroke plugin, its window (the one whose name matches
+    `title`) found and placed at (x, y); `env` is added to the environment."""
 
-    def __init__(self, name, command, plugins, x):
+    def __init__(self, name, command, plugins, x, title, y=0, env=None):
         self.name = name
-        env = dict(os.environ, QT_PLUGIN_PATH=plugins, QT_QPA_GENERIC_PLUGINS="xolvikkeystroke")
+        env = dict(os.environ, QT_PLUGIN_PATH=plugins, QT_QPA_GENERIC_PLUGINS="xolvikkeystroke",
+                   **(env or {}))
         self.proc = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.pending = b""
         self.log = []
         self.window = None
+        self.window = self.find(title)
+        subprocess.run(["xdotool", "windowmove", "--sync", self.window, str(x), str(y)],
+                       check=True)
+
+    def find(self, title=None):
+        """The program's visible window whose name matches `title`, or with none its other
+        window (a tool window beside the one found first)."""
         deadline = time.monotonic() + 60
-        while not self.window:
+        while True:
             if time.monotonic() > deadline or self.proc.poll() is not None:
-                self.fail("no window appeared")
+                self.fail("no window %s appeared" % title)
             # The window is the program's, or under a wrapping command its child's.
             for pid in [self.proc.pid] + descendants(self.proc.pid):
-                found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid)]
+                                       + (["--name", title] if title else []),
                                        capture_output=True, text=True, check=False)
-                if found.stdout.split():
-                    self.window = found.stdout.split()[0]
-                    break
+                windows = [w for w in found.stdout.split() if w != self.window]
+                if windows:
+                    return windows[0]
             time.sleep(0.05)
-        subprocess.run(["xdotool", "windowmove", "--sync", self.window, str(x), "0"], check=True)
 
     def fail(self, what):
         self.proc.kill()
@@ -167,6 +181,11 @@ class Program:
         except subprocess.TimeoutExpired:
             self.proc.kill()
             self.proc.wait()
+
+
+def key_of(name):
+    """The program's key in the JSON figures: "xolvik", "bare_dialog", "xolvik_map_open"."""
+    return name.replace(",", "").replace(" ", "_")
 
 
 def quantile(values, q):
@@ -209,8 +228,23 @@ def main():
     plugins = os.path.join(args.build, "bench", "plugins")
     program = os.path.join(args.build, "ui", "xolvik")
     bare = os.path.join(args.build, "bench", "xolvik-bare-dialog")
-    programs = [Program("xolvik", shlex.split(args.wrap) + [program], plugins, 0),
-                Program("bare dialog", [bare], plugins, 520)]
+    # Settings of their own: none for the program as it starts, the map open for the other.
+    settings = tempfile.TemporaryDirectory()
+    plain_config = os.path.join(settings.name, "plain")
+    map_config = os.path.join(settings.name, "map")
+    os.makedirs(os.path.dirname(os.path.join(map_config, SETTINGS)))
+    with open(os.path.join(map_config, SETTINGS), "w", encoding="utf-8") as f:
+        f.write("[candidateMap]\nopen=true\n")
+    programs = [Program("xolvik", shlex.split(args.wrap) + [program], plugins, 0, "^Xolvik",
+                        env={"XDG_CONFIG_HOME": plain_config}),
+                Program("bare dialog", [bare], plugins, 520, "^bare dialog$"),
+                Program("xolvik, map open", shlex.split(args.wrap) + [program], plugins, 0,
+                        "^Xolvik", y=400, env={"XDG_CONFIG_HOME": map_config})]
+    # The map beside its grid, clear of the other windows.
+    with_map = programs[2]
+    candidate_map = with_map.find()
+    subprocess.run(["xdotool", "windowsize", "--sync", candidate_map, "330", "330"], check=True)
+    subprocess.run(["xdotool", "windowmove", "--sync", candidate_map, "300", "400"], check=True)
     keyboard = Keyboard()
 
     # Every key typed: program, puzzle, key, kind, then per run (flushed us, shown us, widgets)
@@ -222,7 +256,9 @@ def main():
         keys = keys_of(puzzle)
         rows = {p.name: [[p.name, i, key, kind] for key, kind in keys] for p in programs}
         for run in range(args.runs):
-            for program in programs if (i + run) % 2 == 0 else programs[::-1]:
+            # Each program first, in the middle and last in turn.
+            turn = (i + run) % len(programs)
+            for program in programs[turn:] + programs[:turn]:
                 if focused is not program:
                     subprocess.run(["xdotool", "windowfocus", "--sync", program.window],
                                    check=True)
@@ -241,13 +277,14 @@ def main():
     elapsed = time.monotonic() - started
     for program in programs:
         program.close()
+    settings.cleanup()
 
     result = {"collection": COLLECTION, "puzzles": len(puzzles), "runs": args.runs,
               "seconds": round(elapsed, 1)}
     for program in programs:
         mine = [row for row in typed if row[0] == program.name]
         painted = [row for row in mine if None not in row[4:]]
-        entry = result[program.name.replace(" ", "_")] = {"unpainted": len(mine) - len(painted)}
+        entry = result[key_of(program.name)] = {"unpainted": len(mine) - len(painted)}
         for name, pick in (("shown", lambda runs: min(r[1] for r in runs)),
                            ("flushed", lambda runs: min(r[0] for r in runs)),
                            ("shown_first_run", lambda runs: runs[0][1])):
@@ -271,8 +308,19 @@ def main():
     print("%-24s %6s %6.2fx %5.2fx %5.2fx" % (
         "ratio, all keys", "", x["all"]["median_ms"] / b["all"]["median_ms"],
         x["all"]["p99_ms"] / b["all"]["p99_ms"], x["all"]["worst_ms"] / b["all"]["worst_ms"]))
+    m = result["xolvik_map_open"]["shown"]
+    print("\nthe candidate map open, ms         %-29s %s" % ("xolvik, map open", "bare dialog"))
+    for row, label in (("all", "all keys"), ("digits", "digits (a pass each)"),
+                       ("deletions", "deletions (a pass each)"), ("arrows", "arrows")):
+        print("%-24s %6d %7.2f %6.2f %6.2f %7.1f %7.2f %6.2f %6.2f %7.1f" % (
+            label, m[row]["keys"], m[row]["median_ms"], m[row]["p99_ms"], m[row]["worst_ms"],
+            m[row]["mean_widgets_painted"], b[row]["median_ms"], b[row]["p99_ms"],
+            b[row]["worst_ms"], b[row]["mean_widgets_painted"]))
+    print("%-24s %6s %6.2fx %5.2fx %5.2fx" % (
+        "ratio, all keys", "", m["all"]["median_ms"] / b["all"]["median_ms"],
+        m["all"]["p99_ms"] / b["all"]["p99_ms"], m["all"]["worst_ms"] / b["all"]["worst_ms"]))
     for program in programs:
-        unpainted = result[program.name.replace(" ", "_")]["unpainted"]
+        unpainted = result[key_of(program.name)]["unpainted"]
         if unpainted:
             print("%s: %d keys repainted nothing" % (program.name, unpainted))
     if args.keys:

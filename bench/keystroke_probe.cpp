@@ -40,10 +40,13 @@ xcb_connection_t* xcbConnection() {
 // on screen waits for the window's update request, which it posts. Qt makes that repaint in
 // one go: every widget marked for repainting is painted into the window's backing store, then
 // the changed area is flushed to the X server. So the first update request or paint after the
-// key is the repaint that shows all of it, and a call queued as it starts runs right after
-// it, at the flush's end.
+// key is the repaint that shows all of it, and an event posted as it starts, at the update
+// requests' own low priority, runs right after it (and after the repaint of any other window
+// the key changed), at the flush's end.
 class KeystrokeProbe : public QObject {
 public:
+    static constexpr QEvent::Type kPainted = static_cast<QEvent::Type>(QEvent::User + 1);
+
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
             case QEvent::ShortcutOverride:
@@ -66,7 +69,10 @@ public:
                 }
                 if (m_state == Handling) {
                     m_state = Painting;
-                    QMetaObject::invokeMethod(this, &KeystrokeProbe::painted, Qt::QueuedConnection);
+                    // Posted as the update requests are, behind those of the program's other
+                    // windows that the key changed too (a tool window beside the main one):
+                    // the measurement ends when every window has been repainted.
+                    QCoreApplication::postEvent(this, new QEvent(kPainted), Qt::LowEventPriority);
                 }
                 break;
             default:
@@ -76,7 +82,11 @@ public:
     }
 
 protected:
-    void customEvent(QEvent*) override {
+    void customEvent(QEvent* event) override {
+        if (event->type() == kPainted) {
+            painted();
+            return;
+        }
         if (m_state == Handling) {
             std::fprintf(stderr, "keystroke %x none\n", m_key);
             std::fflush(stderr);

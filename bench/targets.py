@@ -47,12 +47,20 @@ def main():
 
     keys = keystroke["xolvik"]["shown"]["all"]
     bare_keys = keystroke["bare_dialog"]["shown"]["all"]
+    # The keystrokes again with the candidate map open beside the grid, against the same bare
+    # dialog (no figure from a measurement made before there was a map).
+    map_keys = keystroke.get("xolvik_map_open", {}).get("shown", {}).get("all")
     # name, value, unit, limit
     rows = [
         ("keystroke median / bare dialog's", keys["median_ms"] / bare_keys["median_ms"], "x",
          1.5),
         ("keystroke p99", keys["p99_ms"], "ms", FRAME_MS),
         ("keystroke p99 / bare dialog's", keys["p99_ms"] / bare_keys["p99_ms"], "x", 3.0),
+        ("map open: keystroke median / bare's",
+         map_keys["median_ms"] / bare_keys["median_ms"] if map_keys else None, "x", 1.5),
+        ("map open: keystroke p99", map_keys["p99_ms"] if map_keys else None, "ms", FRAME_MS),
+        ("map open: keystroke p99 / bare's",
+         map_keys["p99_ms"] / bare_keys["p99_ms"] if map_keys else None, "x", 3.0),
         ("ns_per_trial / ns_per_copy_pair", per_trial / copy_pair if copy_pair else None, "x",
          3.0),
         ("tuned trial / plain trial (top95)",

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "ui/about_dlg.h"
 #include "ui/app_icon.h"
+#include "ui/candidate_map.h"
 #include "ui/grid_keys.h"
 #include "ui/pass_outcome.h"
 #include "ui/puzzle_files.h"
@@ -50,8 +51,10 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
                 edited(row, col);
             }
         });
-        connect(field, &platform::QtField::focused, this,
-                [this, row, col] { platform::setCaption(m_board.dispCel(row, col).text); });
+        connect(field, &platform::QtField::focused, this, [this, row, col] {
+            platform::setCaption(m_board.dispCel(row, col).text);
+            m_map->refresh();
+        });
         // A right click anywhere in the grid, Shift+F10 and the Menu key reach the window
         // menu's entries too, which a window manager's own menu hides.
         field->setMenuExtension([this](QMenu& menu) { appendWindowMenu(menu); });
@@ -92,6 +95,8 @@ CXolvikDlg::~CXolvikDlg() {
 
 void CXolvikDlg::createCommands() {
     QMenu* menu = windowMenu();
+    menu->addSeparator();
+    createMap(menu);
     menu->addSeparator();
     menu->addAction(makeCommand(
         tr("問題の貼り付け(&Z)"), [this] { pastePuzzle(); }, QKeySequence::Paste));
@@ -170,4 +175,5 @@ void CXolvikDlg::showCellStates() {
                                                    : QColor());
         }
     }
+    m_map->refresh();
 }

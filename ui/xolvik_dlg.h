@@ -20,6 +20,7 @@
 #include "ui/grid_keys.h"
 #include "ui/status_line.h"
 
+class CandidateMap;
 class PuzzleFiles;
 
 class CXolvikDlg : public ClassicDialog {
@@ -63,6 +64,7 @@ public:
     QString statusText() const { return m_status->text(); }
     QString statusNote() const { return m_status->note(); }
     PuzzleFiles* files() const { return m_files; }
+    CandidateMap* candidateMap() const { return m_map; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -73,6 +75,8 @@ private:
     // from those of a field's own entries (Undo U, Redo R, Cut T, Copy C, Paste P) in both
     // languages.
     void createCommands();
+    // The candidate map and the command that opens and closes it (xolvik_dlg_map.cpp).
+    void createMap(QMenu* menu);
     // The entry mode was turned on or off: remembered, and said in the status line.
     void entryModeChanged();
     // What the status line says at its right end of the puzzle entered (its place in its
@@ -119,4 +123,6 @@ private:
     QStringList m_gridAsked;            // the fields' texts when it was asked for
     Givens m_givens;                    // which typed digits are givens, which the user's
     std::vector<int> m_marks;           // the cells the last check marked
+    CandidateMap* m_map = nullptr;      // the candidate map's tool window, owned by the window
+    QAction* m_mapAction = nullptr;     // checked: the candidate map is open
 };

@@ -1,0 +1,348 @@
+// The candidate map beside the main window: what each cell shows against the board after the
+// user's keys (typed, calculated, in error, candidates, a highlighted digit), the current-cell
+// mark, a click that moves the focus, the command that opens and closes it, a grid that keeps
+// its pixels, and digits that read in a dark palette.
+#include <QAccessible>
+#include <QApplication>
+#include <QSettings>
+#include <QToolTip>
+#include <QtTest>
+#include <cmath>
+
+#include "ui/candidate_map.h"
+#include "window_fixture.h"
+
+namespace {
+
+const char kRowOfEight[] = "1 Right 2 Right 3 Right 4 Right 5 Right 6 Right 7 Right 8";
+
+// What the map should show for cell (row, col), 0-based, from the board and the fields.
+QString expected(const CXolvikDlg& dlg, const QLineEdit* field, int row, int col, int lit) {
+    const Board& b = dlg.board();
+    const Cel& c = b.m_cel[row][col];
+    QString s;
+    bool holds = false;
+    switch (c.stat) {
+        case STAT_FIX:
+        case STAT_CALC:
+            s = QStringLiteral("%1%2").arg(c.stat == STAT_FIX ? 'F' : 'C').arg(c.num + 1);
+            holds = lit == c.num + 1;
+            break;
+        case STAT_ERR:
+            s = QStringLiteral("X") + field->text().left(2);
+            break;
+        default:
+            s = QStringLiteral(".");
+            for (int i = 0; i < 9; ++i) {
+                if (c.flg[i]) {
+                    s += QChar('1' + i);
+                }
+            }
+            holds = lit && c.flg[lit - 1];
+    }
+    if (row == b.m_curRow && col == b.m_curCol) {
+        s += '@';
+    }
+    if (holds) {
+        s += '*';
+    }
+    return s;
+}
+
+// WCAG 2's contrast ratio of two colours.
+double contrastRatio(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    double la = luminance(a);
+    double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Cell)
+
+class CandidateMapTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_fx.initTestCase(); }
+    void cleanupTestCase() { m_fx.cleanupTestCase(); }
+    void init();
+    void cleanup();
+
+    void showsTheBoard_data();
+    void showsTheBoard();
+    void clickFocusesTheField();
+    void tooltipExplainsTheCell();
+    void repaintsOnlyWhatChanged();
+    void tellsAScreenReader();
+    void commandOpensAndCloses();
+    void gridKeepsItsPixels();
+    void digitsReadInADarkPalette();
+
+private:
+    CandidateMap* map() const { return m_fx.window()->candidateMap(); }
+    // The map as it shows every cell, and as it should, a line each.
+    void compareWithBoard(int lit);
+
+    WindowFixture m_fx;
+};
+
+void CandidateMapTest::init() {
+    m_fx.open();
+    map()->setOpen(true);
+    QVERIFY(map()->isVisible());
+    // The grid keeps the keyboard.
+    QCOMPARE(QApplication::focusWidget(), m_fx.field({1, 1}));
+}
+
+void CandidateMapTest::cleanup() {
+    map()->setOpen(false);
+    m_fx.close();
+}
+
+void CandidateMapTest::compareWithBoard(int lit) {
+    QCOMPARE(map()->highlighted(), lit);
+    QStringList shown;
+    QStringList want;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            shown << map()->shown(row, col);
+            want << expected(*m_fx.window(), m_fx.field({row + 1, col + 1}), row, col, lit);
+        }
+    }
+    QCOMPARE(shown, want);
+}
+
+void CandidateMapTest::showsTheBoard_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("mapKeys");  // digit keys given to the map afterwards
+    QTest::addColumn<int>("lit");          // the digit highlighted after them
+    QTest::addColumn<Cell>("cell");
+    QTest::addColumn<QString>("shows");
+
+    QTest::newRow("empty grid") << ""
+                                << "" << 0 << Cell{5, 5} << ".123456789";
+    QTest::newRow("typed") << "5"
+                           << "" << 0 << Cell{1, 1} << "F5@";
+    QTest::newRow("calculated") << kRowOfEight << "" << 0 << Cell{1, 9} << "C9";
+    QTest::newRow("candidates") << "1 Right 2 Right 3"
+                                << "" << 0 << Cell{2, 1} << ".456789";
+    QTest::newRow("repeated digit") << "5 Right 5"
+                                    << "" << 0 << Cell{1, 2} << "X5@";
+    QTest::newRow("not a digit") << "x"
+                                 << "" << 0 << Cell{1, 1} << "Xx@";
+    QTest::newRow("retyped") << "5 BS 6"
+                             << "" << 0 << Cell{1, 2} << ".12345789";
+    QTest::newRow("highlight") << "5"
+                               << "5" << 5 << Cell{1, 1} << "F5@*";
+    QTest::newRow("highlight, a candidate") << "5"
+                                            << "5" << 5 << Cell{5, 5} << ".123456789*";
+    QTest::newRow("highlight, gone here") << "5"
+                                          << "5" << 5 << Cell{1, 2} << ".12346789";
+    QTest::newRow("highlight pressed again") << "5"
+                                             << "5 5" << 0 << Cell{5, 5} << ".123456789";
+    QTest::newRow("highlight moved") << "5"
+                                     << "5 7" << 7 << Cell{1, 2} << ".12346789*";
+    QTest::newRow("highlight, calculated") << kRowOfEight << "9" << 9 << Cell{1, 9} << "C9*";
+}
+
+void CandidateMapTest::showsTheBoard() {
+    QFETCH(QString, keys);
+    QFETCH(QString, mapKeys);
+    QFETCH(int, lit);
+    QFETCH(Cell, cell);
+    QFETCH(QString, shows);
+
+    WindowFixture::keys(keys);
+    for (const QString& k : mapKeys.split(' ', Qt::SkipEmptyParts)) {
+        QTest::keyClick(map(), k[0].toLatin1());
+    }
+    compareWithBoard(lit);
+    QCOMPARE(map()->shown(cell.row - 1, cell.col - 1), shows);
+    // The current cell follows the focus, by keys and by mouse.
+    WindowFixture::keys(QStringLiteral("Down Right"));
+    m_fx.click({7, 3});
+    compareWithBoard(lit);
+}
+
+// A click on a cell gives its field the focus; on one of its candidates it highlights that
+// digit too.
+void CandidateMapTest::clickFocusesTheField() {
+    WindowFixture::keys(QStringLiteral("5"));
+    QRectF r = map()->cellRect(2, 6);  // row 3, column 7
+    // The place of candidate 8: bottom row, middle.
+    QPoint at = QPointF(r.left() + r.width() / 2, r.top() + r.height() * 5 / 6).toPoint();
+    QTest::mouseClick(map(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(QApplication::focusWidget(), m_fx.field({3, 7}));
+    QCOMPARE(m_fx.caption(), QStringLiteral("Xolvik [3,7]=123456789"));
+    QCOMPARE(map()->highlighted(), 8);
+    compareWithBoard(8);
+    // A typed cell: the focus, and the highlight stays.
+    r = map()->cellRect(0, 0);
+    QTest::mouseClick(map(), Qt::LeftButton, {}, r.center().toPoint());
+    QTRY_COMPARE(QApplication::focusWidget(), m_fx.field({1, 1}));
+    QCOMPARE(map()->highlighted(), 8);
+    // The tooltip says the cell's state in words.
+    QCOMPARE(map()->describe(0, 0), QStringLiteral("1 行 1 列: 入力 5"));
+    QCOMPARE(map()->describe(2, 6), QStringLiteral("3 行 7 列: 候補 1 2 3 4 5 6 7 8 9"));
+}
+
+// Hovering a cell shows its state in words, or what the window's explainer says of it.
+void CandidateMapTest::tooltipExplainsTheCell() {
+    WindowFixture::keys(QStringLiteral("5"));
+    auto hover = [this](int row, int col) {
+        QPoint at = map()->cellRect(row, col).center().toPoint();
+        QHelpEvent help(QEvent::ToolTip, at, map()->mapToGlobal(at));
+        QApplication::sendEvent(map(), &help);
+    };
+    hover(0, 0);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("1 行 1 列: 入力 5"));
+    map()->setExplainer(
+        [](int row, int col) { return QStringLiteral("why %1 %2").arg(row).arg(col); });
+    hover(1, 2);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("why 1 2"));
+    QToolTip::hideText();
+}
+
+// A key repaints the cells it changed and the current cell's mark, no more.
+void CandidateMapTest::repaintsOnlyWhatChanged() {
+    WindowFixture::keys(QStringLiteral("5"));
+    QCOMPARE(map()->repaintedLast(), 21);  // the 5, and the 20 cells that lost it
+    WindowFixture::keys(QStringLiteral("Right"));
+    QCOMPARE(map()->repaintedLast(), 2);  // the mark, off one cell and onto the next
+    WindowFixture::keys(QStringLiteral("Right"));
+    map()->setOpen(false);
+    WindowFixture::keys(QStringLiteral("Left 3"));
+    QCOMPARE(map()->repaintedLast(), 0);  // closed, it does nothing
+    map()->setOpen(true);
+    compareWithBoard(0);
+}
+
+// Each cell is an accessible child of the map, named by its place, state and candidates.
+void CandidateMapTest::tellsAScreenReader() {
+    WindowFixture::keys(QString(kRowOfEight) + " Down x");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(map());
+    QVERIFY(iface);
+    QCOMPARE(iface->childCount(), 81);
+    QCOMPARE(iface->child(0)->text(QAccessible::Name), QStringLiteral("1 行 1 列: 入力 1"));
+    QCOMPARE(iface->child(8)->text(QAccessible::Name), QStringLiteral("1 行 9 列: 計算 9"));
+    QCOMPARE(iface->child(16)->text(QAccessible::Name), QStringLiteral("2 行 8 列: 誤り「x」"));
+    QAccessibleInterface* cell = iface->child(40);
+    QCOMPARE(iface->indexOfChild(cell), 40);
+    QCOMPARE(cell->parent(), iface);
+    QRect r = cell->rect();
+    QCOMPARE(iface->childAt(r.center().x(), r.center().y()), cell);
+}
+
+// The window menu's entry opens and closes the map; the settings remember whether it was
+// open, and where.
+void CandidateMapTest::commandOpensAndCloses() {
+    QAction* command = nullptr;
+    for (QAction* a : map()->actions()) {
+        command = a;
+    }
+    QVERIFY(command);
+    QCOMPARE(menuEntry(command), QStringLiteral("候補マップ(&I)\tCtrl+Shift+M"));
+    QVERIFY(command->isChecked() == false);  // init opened it directly
+    command->setChecked(true);
+    WindowFixture::keys(QStringLiteral("C-S-M"));
+    QTRY_VERIFY(!map()->isVisible());
+    QVERIFY(!command->isChecked());
+    QVERIFY(!CandidateMap::openBefore());
+    WindowFixture::keys(QStringLiteral("C-S-M"));
+    QTRY_VERIFY(map()->isVisible());
+    QVERIFY(CandidateMap::openBefore());
+    map()->move(map()->pos() + QPoint(20, 10));
+    map()->resize(map()->size() + QSize(30, 20));
+    QRect placed = map()->geometry();
+    // A Wayland compositor places windows itself: there the size alone is the map's own.
+    auto samePlace = [&placed](const QRect& r) {
+        return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                   ? r.size() == placed.size()
+                   : r == placed;
+    };
+    // Closed by its own window's close button: the entry is unchecked.
+    map()->close();
+    QVERIFY(!command->isChecked());
+    QVERIFY(!CandidateMap::openBefore());
+    command->trigger();
+    QTRY_VERIFY(map()->isVisible());
+    QTRY_VERIFY2(samePlace(map()->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                              .arg(map()->x())
+                                                              .arg(map()->y())
+                                                              .arg(map()->width())
+                                                              .arg(map()->height())));
+    // A new window opens it again where it was.
+    m_fx.close();
+    m_fx.open();
+    QTRY_VERIFY(map()->isVisible());
+    QTRY_VERIFY2(samePlace(map()->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                              .arg(map()->x())
+                                                              .arg(map()->y())
+                                                              .arg(map()->width())
+                                                              .arg(map()->height())));
+    QCOMPARE(QApplication::focusWidget(), m_fx.field({1, 1}));
+}
+
+// Opening the map changes nothing of the main window: its size and every pixel of the grid.
+void CandidateMapTest::gridKeepsItsPixels() {
+    WindowFixture::keys(kRowOfEight);
+    QImage open = m_fx.window()->grab().toImage();
+    QSize size = m_fx.window()->size();
+    map()->setOpen(false);
+    QImage closed = m_fx.window()->grab().toImage();
+    QCOMPARE(m_fx.window()->size(), size);
+    QVERIFY(open == closed);
+}
+
+// In a dark palette every digit the map draws reads on its cell's fill (4.5:1): typed,
+// calculated, in error, a candidate, and each on the highlight.
+void CandidateMapTest::digitsReadInADarkPalette() {
+    QPalette p = m_fx.window()->palette();
+    for (auto [role, colour] : {std::pair{QPalette::Window, QColor(53, 53, 53)},
+                                {QPalette::Base, QColor(35, 35, 35)},
+                                {QPalette::Button, QColor(53, 53, 53)},
+                                {QPalette::WindowText, QColor(Qt::white)},
+                                {QPalette::Text, QColor(Qt::white)},
+                                {QPalette::ButtonText, QColor(Qt::white)},
+                                {QPalette::Mid, QColor(90, 90, 90)}}) {
+        p.setColor(role, colour);
+    }
+    m_fx.window()->setPalette(p);
+    QCOMPARE(map()->palette().color(QPalette::Base), QColor(35, 35, 35));
+    map()->resize(360, 360);
+    WindowFixture::keys(QString(kRowOfEight) + " Down 8 Down 4");
+    QTest::keyClick(map(), '4');
+    // Typed and highlighted, calculated, in error, a candidate highlighted and not.
+    QCOMPARE(map()->shown(0, 3), QStringLiteral("F4*"));
+    QCOMPARE(map()->shown(0, 8), QStringLiteral("C9"));
+    QCOMPARE(map()->shown(1, 7), QStringLiteral("X8"));
+    QCOMPARE(map()->shown(3, 0).endsWith('*'), true);
+    QImage image = map()->grab().toImage();
+    qreal dpr = image.devicePixelRatio();
+    for (Cell c : {Cell{1, 4}, Cell{1, 9}, Cell{2, 8}, Cell{4, 1}, Cell{5, 5}, Cell{3, 3}}) {
+        QRect r = map()->cellRect(c.row - 1, c.col - 1).adjusted(4, 4, -4, -4).toAlignedRect();
+        r = QRect(r.topLeft() * dpr, r.size() * dpr);
+        QColor fill = image.pixelColor(r.topLeft());
+        double best = 1;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                best = std::max(best, contrastRatio(fill, image.pixelColor(x, y)));
+            }
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("[%1,%2] %3 on %4: %5")
+                                             .arg(c.row)
+                                             .arg(c.col)
+                                             .arg(map()->shown(c.row - 1, c.col - 1), fill.name())
+                                             .arg(best)));
+    }
+}
+
+QTEST_MAIN(CandidateMapTest)
+#include "candidate_map_test.moc"

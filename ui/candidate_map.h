@@ -1,0 +1,107 @@
+// The candidate map: a tool window beside the grid that draws the whole board at once, each
+// typed digit large in the text colour, each calculated one large in blue, a cell in error on
+// red, and an open cell's candidates small in fixed places (1 top left ... 9 bottom right).
+// It marks the current cell, gives the focus to a cell's field when clicked, and highlights
+// every cell holding a digit (as a candidate or placed) chosen by a click or a digit key.
+// It reads the board and never changes it; it repaints only the cells that changed since it
+// last looked, and does nothing while closed.
+#pragma once
+
+#include <QFont>
+#include <QStaticText>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class Board;
+
+class CandidateMap : public QWidget {
+    Q_OBJECT
+
+public:
+    // `board` outlives the map. `focusCell` gives the focus to the field of (row, col),
+    // 0-based. A tool window of `owner`, hidden until setOpen(true).
+    CandidateMap(const Board& board, std::function<void(int row, int col)> focusCell,
+                 QWidget* owner);
+    ~CandidateMap() override;
+
+    // The tooltip of a cell (0-based); by default its state and candidates in words.
+    void setExplainer(std::function<QString(int row, int col)> explainer);
+    // Shows the map, where the user left it last time (the settings), or hides it; the
+    // settings remember which.
+    void setOpen(bool open);
+    // The map was open when the program last ended (the settings): it opens again with its
+    // owner.
+    static bool openBefore();
+    // Brings the drawing up to the board: repaints the cells whose state, digit, candidates
+    // or current-cell mark changed since the last look. Nothing while the map is closed.
+    void refresh();
+
+    // What cell (row, col) shows, for tests: "F5" typed, "C5" calculated, "X" and the field's
+    // text in error, ".1238" open with its candidates; "@" added for the current cell, "*"
+    // for a highlighted one.
+    QString shown(int row, int col) const;
+    // The digit highlighted, 1..9, or 0 for none; toggles as a click or a key does.
+    int highlighted() const { return m_highlight; }
+    void toggleHighlight(int digit);
+    // How many cells the last refresh marked for repainting.
+    int repaintedLast() const { return m_repainted; }
+    // Where cell (row, col) is drawn, in the map's coordinates.
+    QRectF cellRect(int row, int col) const;
+    // The cell's state and candidates in words: the default tooltip, and what a screen reader
+    // is told.
+    QString describe(int row, int col) const;
+    // The cell at `pos`; false outside the grid.
+    bool cellAt(QPointF pos, int& row, int& col) const;
+
+signals:
+    // The user closed the map's window.
+    void closedByUser();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // What a cell was last drawn as; a change means a repaint.
+    struct Look {
+        int stat = -2;            // STAT_*, or -2 before the first look
+        int digit = -1;           // 1..9 for a typed, calculated or erroneous digit
+        unsigned candidates = 0;  // bit d - 1 for candidate d of an open cell
+        QString text;             // an erroneous cell's field text
+        bool operator==(const Look&) const = default;
+    };
+    Look lookOf(int row, int col) const;
+    // A cell holds `digit` as a candidate or as its digit.
+    bool holds(const Look& look, int digit) const;
+    void repaintCell(int row, int col);
+    // Lays the digits out once for the cell size `side`: the drawing only places them.
+    void prepareDigits(double side);
+    void saveGeometryNow() const;
+    void hideKeepingTheKeyboard();
+    // Shows the map where it was last time (or, the first time, beside its owner), drawn
+    // afresh; with `keepKeyboard` the owner keeps the keyboard if it had it.
+    void showMap(bool keepKeyboard);
+    QWidget* owner() const { return parentWidget(); }
+
+    const Board& m_board;
+    std::function<void(int, int)> m_focusCell;
+    std::function<QString(int, int)> m_explainer;
+    std::array<Look, 81> m_look;  // by cell 9 * row + col, as last drawn
+    int m_curRow = -1;            // the current cell as last drawn
+    int m_curCol = -1;
+    int m_highlight = 0;  // the highlighted digit, 0 for none
+    // The digits 1..9 laid out (index 0 unused): large, small, small and bold.
+    std::array<QStaticText, 10> m_big, m_small, m_smallBold;
+    QFont m_bigFont, m_smallFont, m_smallBoldFont;  // their fonts
+    double m_digitsSide = -1;                       // the cell size they were laid out for
+    int m_repainted = 0;                            // see repaintedLast
+    bool m_ownerShown = false;  // the owner was shown once (and the map opened if it was open)
+};
