@@ -48,6 +48,7 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
             }
             if (users) {
                 edited(row, col);
+                recordStep();
             }
         });
         connect(field, &platform::QtField::focused, this,
@@ -92,6 +93,7 @@ CXolvikDlg::~CXolvikDlg() {
 
 void CXolvikDlg::createCommands() {
     QMenu* menu = windowMenu();
+    createHistoryCommands(menu);
     menu->addSeparator();
     menu->addAction(makeCommand(
         tr("問題の貼り付け(&Z)"), [this] { pastePuzzle(); }, QKeySequence::Paste));
