@@ -30,6 +30,10 @@ void BM_RecordStep(benchmark::State& state) {
         grid = now;
     }
     state.counters["steps_kept"] = static_cast<double>(history.steps());
+    // Seconds per 1e-9 of an iteration: nanoseconds per step.
+    state.counters["ns_per_step"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
