@@ -30,13 +30,6 @@ bool GridHistory::record(const TypedGrid& now) {
     return true;
 }
 
-void GridHistory::reset(const TypedGrid& now) {
-    m_steps.clear();
-    m_done = 0;
-    m_current = now;
-    m_current.givens.m_entering = false;
-}
-
 const TypedGrid& GridHistory::undo() {
     if (canUndo()) {
         apply(m_steps[--m_done], false);

@@ -32,8 +32,6 @@ public:
     // The grid now holds `now`. When it differs from current(), that is one step (nothing is
     // left to redo, and the oldest step goes when there are more than maxSteps); true then.
     bool record(const TypedGrid& now);
-    // Forgets every step: `now` is the grid, with nothing to undo or redo.
-    void reset(const TypedGrid& now);
 
     bool canUndo() const { return m_done > 0; }
     bool canRedo() const { return m_done < m_steps.size(); }

@@ -89,16 +89,12 @@ TEST(GridHistory, NewStepDropsTheStepsAhead) {
     EXPECT_EQ(h.steps(), 1u);
     EXPECT_EQ(h.undo(), TypedGrid{});
     EXPECT_EQ(h.redo(), other);
-    h.reset(gridAfter(0, 3));
-    EXPECT_FALSE(h.canUndo());
-    EXPECT_FALSE(h.canRedo());
-    EXPECT_EQ(h.current(), gridAfter(0, 3));
 }
 
 struct BoundCase {
     const char* name;
-    int givens;       // each step a whole puzzle of this many givens, changing every cell
-    size_t maxBytes;  // what the kept steps may take, at most
+    bool wholePuzzle;  // each step a whole puzzle, changing every cell; else one digit
+    size_t maxBytes;   // what the kept steps may take, at most
 };
 
 void PrintTo(const BoundCase& c, std::ostream* os) {
@@ -122,7 +118,7 @@ TEST_P(GridHistoryBound, TenThousandSteps) {
         ASSERT_TRUE(h.record(g));
         for (int i = 1; i <= steps; ++i) {
             // A single digit a step, or a whole puzzle a step (every cell changes).
-            if (c.givens == 0) {
+            if (!c.wholePuzzle) {
                 int cell = (7 * i) % 81;
                 g.digits[cell] = static_cast<std::uint8_t>(i % 9 + 1);
                 g.givens.edited(cell);
@@ -158,9 +154,9 @@ TEST_P(GridHistoryBound, TenThousandSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, GridHistoryBound,
-                         ::testing::Values(BoundCase{"one digit a step", 0, 100 * 1000},
-                                           BoundCase{"a whole puzzle a step", 81, 1100 * 1000}),
+                         ::testing::Values(BoundCase{"one digit a step", false, 100 * 1000},
+                                           BoundCase{"a whole puzzle a step", true, 1100 * 1000}),
                          [](const ::testing::TestParamInfo<BoundCase>& info) {
-                             return info.param.givens == 0 ? std::string("OneDigitAStep")
-                                                           : std::string("WholePuzzleAStep");
+                             return std::string(info.param.wholePuzzle ? "WholePuzzleAStep"
+                                                                       : "OneDigitAStep");
                          });
