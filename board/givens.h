@@ -25,7 +25,11 @@ public:
     // The user's edits in the order typed: 0 for a given (or a blank), larger for later.
     const std::array<int, 81>& order() const { return m_order; }
 
+    bool operator==(const Givens&) const = default;
+
 private:
+    friend class GridHistory;  // keeps only what a step changed, and puts it back
+
     std::array<int, 81> m_order{};  // 0: a given, n > 0: the user's n-th edit overall
     int m_edits = 0;                // user's edits counted since the last puzzle
     bool m_entering = false;        // inside beginPuzzle .. endPuzzle

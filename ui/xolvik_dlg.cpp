@@ -49,6 +49,7 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
             }
             if (users) {
                 edited(row, col);
+                recordStep();
             }
         });
         connect(field, &platform::QtField::focused, this, [this, row, col] {
@@ -95,6 +96,7 @@ CXolvikDlg::~CXolvikDlg() {
 
 void CXolvikDlg::createCommands() {
     QMenu* menu = windowMenu();
+    createHistoryCommands(menu);
     menu->addSeparator();
     createMap(menu);
     menu->addSeparator();

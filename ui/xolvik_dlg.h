@@ -15,6 +15,7 @@
 #include "board/board.h"
 #include "board/generate.h"
 #include "board/givens.h"
+#include "board/grid_history.h"
 #include "board/puzzle.h"
 #include "ui/classic_dialog.h"
 #include "ui/grid_keys.h"
@@ -59,6 +60,17 @@ public:
     const std::vector<int>& marks() const { return m_marks; }
     QColor markColor() const { return m_clrMark; }
 
+    // Empties every field as deleting each digit would, through the change pass: the board
+    // ends as a fresh one's, and every digit typed next is a given until a puzzle is entered.
+    // One step of the grid's history.
+    void clearGrid();
+    // Undo and redo across the grid: the typed digits of one step back (forth) in the grid's
+    // history, with which of them are givens, typed into their fields through the change pass.
+    void undoGrid();
+    void redoGrid();
+    const GridHistory& history() const { return m_history; }
+    const Givens& givens() const { return m_givens; }
+
     // For tests: the board as the window holds it, and the text of the status line.
     const Board& board() const { return m_board; }
     QString statusText() const { return m_status->text(); }
@@ -77,6 +89,8 @@ private:
     void createCommands();
     // The candidate map and the command that opens and closes it (xolvik_dlg_map.cpp).
     void createMap(QMenu* menu);
+    // Undo, Redo and Clear, after a separator (ui/xolvik_dlg_history.cpp).
+    void createHistoryCommands(QMenu* menu);
     // The entry mode was turned on or off: remembered, and said in the status line.
     void entryModeChanged();
     // What the status line says at its right end of the puzzle entered (its place in its
@@ -105,6 +119,27 @@ private:
     // The 81 fields' texts, by field.
     QStringList fieldTexts() const;
 
+    // The user changed the grid: a step of its history when the typed digits (or which are
+    // givens) changed, unless a whole action is under way (OneStep).
+    void recordStep();
+    // Types `grid`'s digits into the fields whose typed digit differs (after deleting every
+    // digit that differs), each an edit through the change pass, and makes its givens the
+    // window's.
+    void restoreGrid(const TypedGrid& grid);
+    void showHistory();  // Undo and Redo enabled when there is something to undo, redo
+    // While one lives, the user's edits (a whole puzzle entered, the grid cleared) make one step
+    // of the grid's history, recorded when the last one goes.
+    class OneStep {
+    public:
+        explicit OneStep(CXolvikDlg& window) : m_window(window) { ++m_window.m_stepDepth; }
+        ~OneStep();
+        OneStep(const OneStep&) = delete;
+        OneStep& operator=(const OneStep&) = delete;
+
+    private:
+        CXolvikDlg& m_window;
+    };
+
     Board m_board;
     QColor m_clrErr;                    // cells in error
     QColor m_clrCalc;                   // calculated cells
@@ -125,4 +160,8 @@ private:
     std::vector<int> m_marks;           // the cells the last check marked
     CandidateMap* m_map = nullptr;      // the candidate map's tool window, owned by the window
     QAction* m_mapAction = nullptr;     // checked: the candidate map is open
+    GridHistory m_history;              // the steps undo and redo go through
+    int m_stepDepth = 0;                // OneSteps living, or a step being undone or redone
+    QAction* m_undo = nullptr;          // undo, redo across the grid
+    QAction* m_redo = nullptr;
 };

@@ -19,6 +19,8 @@
 #include "ui/xolvik_dlg.h"
 
 void CXolvikDlg::enterPuzzle(const Puzzle& puzzle) {
+    // The whole puzzle is one step of the grid's history.
+    const OneStep step(*this);
     setPuzzleNote({});  // what the status line said of the puzzle before
     m_givens.beginPuzzle();
     ::enterPuzzle(m_board, puzzle, [this](int row, int col, const char* text) {
