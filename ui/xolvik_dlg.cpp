@@ -45,13 +45,16 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
             showOutcome(m_board.chgCel(row, col), m_edit);
             if (--m_passDepth == 0) {
                 showCellStates();
+                showWhy();
             }
             if (users) {
                 edited(row, col);
             }
         });
-        connect(field, &platform::QtField::focused, this,
-                [this, row, col] { platform::setCaption(m_board.dispCel(row, col).text); });
+        connect(field, &platform::QtField::focused, this, [this, row, col] {
+            platform::setCaption(m_board.dispCel(row, col).text);
+            showWhy();
+        });
         // A right click anywhere in the grid, Shift+F10 and the Menu key reach the window
         // menu's entries too, which a window manager's own menu hides.
         field->setMenuExtension([this](QMenu& menu) { appendWindowMenu(menu); });
@@ -123,6 +126,8 @@ void CXolvikDlg::createCommands() {
     }
     m_gridKeys->setEntryMode(m_entryMode);
     showNote();
+    menu->addSeparator();
+    createHelpCommands(menu);
     menu->addSeparator();
     menu->addAction(makeCommand(tr("バージョン情報 Xolvik(&A)..."), [this] {
         CAboutDlg about(this);

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <array>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -14,12 +15,15 @@
 #include "board/board.h"
 #include "board/generate.h"
 #include "board/givens.h"
+#include "board/hint.h"
 #include "board/puzzle.h"
 #include "ui/classic_dialog.h"
 #include "ui/grid_keys.h"
 #include "ui/status_line.h"
 
 class PuzzleFiles;
+class QActionGroup;
+class QLabel;
 
 class CXolvikDlg : public ClassicDialog {
     Q_OBJECT
@@ -61,6 +65,8 @@ public:
     QString statusText() const { return m_status->text(); }
     QString statusNote() const { return m_status->note(); }
     PuzzleFiles* files() const { return m_files; }
+    // The why panel's text while it is open, else empty.
+    QString whyShown() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -95,6 +101,20 @@ private:
     void setMarks(std::vector<int> cells);
     void puzzleGenerated(const std::optional<Puzzle>& puzzle);
 
+    // Help levels, why and the hint (xolvik_dlg_help.cpp). Adds their entries to `menu` and
+    // sets the remembered level on the board, which holds nothing yet.
+    void createHelpCommands(QMenu* menu);
+    // The user chose help level `level`: remembered, and the board rebuilt from the typed
+    // digits at it, shown as after a pass.
+    void setHelpLevel(int level);
+    // The why panel opened or closed (the window grows by its height while it is open).
+    void toggleWhy();
+    // The why panel, while open, shows the current cell's reasons.
+    void showWhy();
+    // Types the next digit the full look-ahead would place into its field, as the user
+    // would, and says why in the status line; or says that there is none.
+    void hint();
+
     Board m_board;
     QColor m_clrErr;                    // cells in error
     QColor m_clrCalc;                   // calculated cells
@@ -112,4 +132,10 @@ private:
     std::thread m_generator;            // makes it
     Givens m_givens;                    // which typed digits are givens, which the user's
     std::vector<int> m_marks;           // the cells the last check marked
+
+    // Help levels, why and the hint.
+    QActionGroup* m_levels = nullptr;        // the levels' entries, owned by the window
+    QAction* m_why = nullptr;                // checked while the why panel is open
+    QLabel* m_whyPanel = nullptr;            // under the status line, owned by the window
+    std::unique_ptr<LookAhead> m_lookAhead;  // the hint's board
 };
