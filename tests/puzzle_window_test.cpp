@@ -308,9 +308,9 @@ void PuzzleWindowTest::entriesInTheMenus() {
                                QStringLiteral("次の問題(&D)\tCtrl+PgDown"),
                                QStringLiteral("前の問題(&B)\tCtrl+PgUp"),
                                QStringLiteral("-"),
-                               QStringLiteral("理由(&W)\tF2"),
+                               QStringLiteral("理由(&Q)\tF2"),
                                QStringLiteral("ヒント(&H)\tCtrl+H"),
-                               QStringLiteral("手助けの段階(&E)"),
+                               QStringLiteral("手助けの段階(&V)"),
                                QStringLiteral("-"),
                                QStringLiteral("バージョン情報 Xolvik(&A)...")};
     QStringList submenus{"やさしい(&S)",     "簡単(&E)",           "普通(&I)",

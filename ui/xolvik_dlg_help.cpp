@@ -23,13 +23,13 @@ constexpr int kWhyLines = 10;
 void CXolvikDlg::createHelpCommands(QMenu* menu) {
     m_lookAhead = std::make_unique<LookAhead>();
     m_why = makeCommand(
-        tr("理由(&W)"), [this] { toggleWhy(); }, QKeySequence(Qt::Key_F2));
+        tr("理由(&Q)"), [this] { toggleWhy(); }, QKeySequence(Qt::Key_F2));
     m_why->setCheckable(true);
     menu->addAction(m_why);
     menu->addAction(makeCommand(
         tr("ヒント(&H)"), [this] { hint(); }, QKeySequence(Qt::CTRL | Qt::Key_H)));
 
-    QMenu* levels = menu->addMenu(tr("手助けの段階(&E)"));
+    QMenu* levels = menu->addMenu(tr("手助けの段階(&V)"));
     m_levels = new QActionGroup(this);
     m_levels->setExclusive(true);
     const QString texts[] = {
