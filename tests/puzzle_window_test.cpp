@@ -4,6 +4,7 @@
 // typed in from paper in the entry mode.
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -456,37 +457,36 @@ void PuzzleWindowTest::whyTellsTheReasons_data() {
     QTest::newRow("open, a candidate seen") << ""
                                             << "5" << Cell{2, 3}
                                             << "[2,3] の候補: 12346789\n"
-                                               "5 は入らない: 同じブロックの [1,1] にある";
+                                               "5 は不可: 同じブロックの [1,1] にある";
     QTest::newRow("in error") << ""
                               << "5 Right 5" << Cell{1, 2} << "[1,2] は誤り";
     QTest::newRow("placed as the single candidate left")
         << "" << kRow1To8 << Cell{1, 9}
         << "[1,9] = 9: 残った候補が一つ\n"
-           "1 は入らない: 同じ行の [1,1] にある\n2 は入らない: 同じ行の [1,2] にある\n"
-           "3 は入らない: 同じ行の [1,3] にある\n4 は入らない: 同じ行の [1,4] にある\n"
-           "5 は入らない: 同じ行の [1,5] にある\n6 は入らない: 同じ行の [1,6] にある\n"
-           "7 は入らない: 同じ行の [1,7] にある\n8 は入らない: 同じ行の [1,8] にある";
+           "1 は不可: 同じ行の [1,1] にある\n2 は不可: 同じ行の [1,2] にある\n"
+           "3 は不可: 同じ行の [1,3] にある\n4 は不可: 同じ行の [1,4] にある\n"
+           "5 は不可: 同じ行の [1,5] にある\n6 は不可: 同じ行の [1,6] にある\n"
+           "7 は不可: 同じ行の [1,7] にある\n8 は不可: 同じ行の [1,8] にある";
     QTest::newRow("placed as the last place in its row")
         << "" << kFour9s << Cell{9, 1} << "[9,1] = 9: 行 9 で 9 の入る最後のマス";
-    QTest::newRow("placed after trials")
-        << kTop95First << "" << Cell{1, 2}
-        << "[1,2] = 1: 残った候補が一つ\n"
-           "2 は入らない: 同じ列の [4,2] にある\n"
-           "3 は入らない: 同じ列の [2,2] にある\n"
-           "4 は入らない: 同じ行の [1,1] にある\n"
-           "5 は入らない: 同じ行の [1,9] にある\n"
-           "6 は入らない: 置くと ブロック 7 に 6 の入る場所がなくなる\n"
-           "7 は入らない: 置くと ブロック 7 に 7 の入る場所がなくなる\n"
-           "8 は入らない: 同じ行の [1,7] にある\n"
-           "9 は入らない: 同じ行の [1,6] にある";
+    QTest::newRow("placed after trials") << kTop95First << "" << Cell{1, 2}
+                                         << "[1,2] = 1: 残った候補が一つ\n"
+                                            "2 は不可: 同じ列の [4,2] にある\n"
+                                            "3 は不可: 同じ列の [2,2] にある\n"
+                                            "4 は不可: 同じ行の [1,1] にある\n"
+                                            "5 は不可: 同じ行の [1,9] にある\n"
+                                            "6 は不可: 置くと ブロック 7 に 6 の場所がない\n"
+                                            "7 は不可: 置くと ブロック 7 に 7 の場所がない\n"
+                                            "8 は不可: 同じ行の [1,7] にある\n"
+                                            "9 は不可: 同じ行の [1,6] にある";
     QTest::newRow("a trial meets a repeated digit")
         << kTop95First << "" << Cell{2, 1}
         << "[2,1] = 6: 列 1 で 6 の入る最後のマス\n"
-           "1 は入らない: 同じ列の [9,1] にある\n3 は入らない: 同じ行の [2,2] にある\n"
-           "4 は入らない: 同じ列の [1,1] にある\n5 は入らない: 同じ列の [8,1] にある\n"
-           "7 は入らない: 置くと 行 1 に 7 の入る場所がなくなる\n"
-           "8 は入らない: 置くと [6,4] で 5 が重なる\n"
-           "9 は入らない: 置くと [5,1] で 7 が重なる";
+           "1 は不可: 同じ列の [9,1] にある\n3 は不可: 同じ行の [2,2] にある\n"
+           "4 は不可: 同じ列の [1,1] にある\n5 は不可: 同じ列の [8,1] にある\n"
+           "7 は不可: 置くと 行 1 に 7 の場所がない\n"
+           "8 は不可: 置くと [6,4] で 5 が重なる\n"
+           "9 は不可: 置くと [5,1] で 7 が重なる";
 }
 
 // Why a cell holds what it holds, in words, from the reasons the board recorded; F2 shows
@@ -508,6 +508,17 @@ void PuzzleWindowTest::whyTellsTheReasons() {
     m_fx.click(cell);
     pressF2();
     QTRY_COMPARE(m_fx.window()->whyShown(), why);
+    // The panel holds the whole text, wrapped lines too.
+    auto* panel = m_fx.window()->findChild<QLabel*>(QStringLiteral("why"));
+    QVERIFY(panel);
+    QVERIFY2(panel->heightForWidth(panel->width()) <= panel->height(),
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(panel->heightForWidth(panel->width()))
+                            .arg(panel->height())));
+    if (qEnvironmentVariableIsSet("XOLVIK_WHY_GRAB")) {
+        m_fx.window()->grab().save(qEnvironmentVariable("XOLVIK_WHY_GRAB") +
+                                   QTest::currentDataTag() + ".png");
+    }
     pressF2();
     QTRY_VERIFY(m_fx.window()->whyShown().isEmpty());
 }
@@ -526,7 +537,7 @@ void PuzzleWindowTest::whyPanelFollowsTheCurrentCell() {
     QCOMPARE(m_fx.field({9, 9})->geometry(), grid);
     WindowFixture::keys(QStringLiteral("Right"));
     QCOMPARE(w->whyShown(), QStringLiteral("[1,2] の候補: 12346789\n"
-                                           "5 は入らない: 同じ行の [1,1] にある"));
+                                           "5 は不可: 同じ行の [1,1] にある"));
     WindowFixture::keys(QStringLiteral("5"));
     QCOMPARE(w->whyShown(), QStringLiteral("[1,2] は誤り"));
     pressF2();

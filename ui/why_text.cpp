@@ -29,40 +29,38 @@ QString removal(int cell, int digit, const Removal& r) {
         int col = cell % 9;
         QString there = at(r.cell);
         if (r.cell / 9 == row) {
-            return QCoreApplication::translate("WhyText", "%1 は入らない: 同じ行の %2 にある")
+            return QCoreApplication::translate("WhyText", "%1 は不可: 同じ行の %2 にある")
                 .arg(digit)
                 .arg(there);
         }
         if (r.cell % 9 == col) {
-            return QCoreApplication::translate("WhyText", "%1 は入らない: 同じ列の %2 にある")
+            return QCoreApplication::translate("WhyText", "%1 は不可: 同じ列の %2 にある")
                 .arg(digit)
                 .arg(there);
         }
-        return QCoreApplication::translate("WhyText", "%1 は入らない: 同じブロックの %2 にある")
+        return QCoreApplication::translate("WhyText", "%1 は不可: 同じブロックの %2 にある")
             .arg(digit)
             .arg(there);
     }
     switch (r.failure) {
         case Removal::Empty:
-            return QCoreApplication::translate("WhyText",
-                                               "%1 は入らない: 置くと %2 の候補がなくなる")
+            return QCoreApplication::translate("WhyText", "%1 は不可: 置くと %2 に候補がない")
                 .arg(digit)
                 .arg(at(r.where));
         case Removal::NoPlace:
-            return QCoreApplication::translate(
-                       "WhyText", "%1 は入らない: 置くと %2 に %3 の入る場所がなくなる")
+            return QCoreApplication::translate("WhyText", "%1 は不可: 置くと %2 に %3 の場所がない")
                 .arg(digit)
                 .arg(group(r.where))
                 .arg(r.digit + 1);
         case Removal::Repeated:
-            return QCoreApplication::translate("WhyText", "%1 は入らない: 置くと %2 で %3 が重なる")
+            return QCoreApplication::translate("WhyText", "%1 は不可: 置くと %2 で %3 が重なる")
                 .arg(digit)
                 .arg(at(r.where))
                 .arg(r.digit + 1);
         case Removal::Unknown:
             break;
     }
-    return QCoreApplication::translate("WhyText", "%1 は入らない: 置くと矛盾する").arg(digit);
+    return QCoreApplication::translate("WhyText", "%1 は不可: 置くと矛盾する").arg(digit);
 }
 
 }  // namespace
@@ -123,4 +121,17 @@ QStringList whyLines(const Board& board, int row, int col) {
 
 QString whyText(const Board& board, int row, int col) {
     return whyLines(board, row, col).join(QLatin1Char('\n'));
+}
+
+QString whySample() {
+    QStringList lines;
+    lines << QCoreApplication::translate("WhyText", "%1 = %2: %3 で %2 の入る最後のマス")
+                 .arg(at(80))
+                 .arg(9)
+                 .arg(group(26));
+    Removal noPlace{Removal::Trial, 0, Removal::NoPlace, 26, 8};
+    for (int d = 1; d <= 8; ++d) {
+        lines << removal(80, d, noPlace);
+    }
+    return lines.join(QLatin1Char('\n'));
 }

@@ -13,3 +13,6 @@ class Board;
 QStringList whyLines(const Board& board, int row, int col);
 // The same lines joined by newlines.
 QString whyText(const Board& board, int row, int col);
+// A text as tall as the tallest the lines above make: a calculated cell's longest first line
+// and eight digits it cannot hold, each of the longest kind, for sizing what shows them.
+QString whySample();

@@ -14,10 +14,6 @@ namespace {
 // The settings key of the help level (0..3, as HelpLevel).
 const QString kHelpLevelKey = QStringLiteral("helpLevel");
 
-// The lines the why panel holds: a cell's first line and a line for each of eight digits it
-// cannot hold, and a line more for one that wraps.
-constexpr int kWhyLines = 10;
-
 }  // namespace
 
 void CXolvikDlg::createHelpCommands(QMenu* menu) {
@@ -75,9 +71,11 @@ void CXolvikDlg::setHelpLevel(int level) {
 }
 
 void CXolvikDlg::toggleWhy() {
-    int height = kWhyLines * fontMetrics().lineSpacing() + 4;
     QRect status = m_status->geometry();
     if (m_why->isChecked()) {
+        // As tall as the longest reasons take, wrapped, in the fonts the text falls back to.
+        m_whyPanel->setText(whySample());
+        int height = m_whyPanel->heightForWidth(status.width());
         m_whyPanel->setGeometry(status.x(), status.bottom() + 1, status.width(), height);
         setFixedSize(width(), status.bottom() + 1 + height);
         m_whyPanel->show();
