@@ -311,7 +311,7 @@ void PuzzleWindowTest::entriesInTheMenus() {
                                QStringLiteral("-"),
                                QStringLiteral("理由(&Q)\tF2"),
                                QStringLiteral("ヒント(&H)\tCtrl+H"),
-                               QStringLiteral("手助けの段階(&V)"),
+                               QStringLiteral("手助けの段階(&J)"),
                                QStringLiteral("-"),
                                QStringLiteral("バージョン情報 Xolvik(&A)...")};
     QStringList submenus{"やさしい(&S)",     "簡単(&E)",           "普通(&I)",

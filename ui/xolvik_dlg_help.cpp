@@ -25,7 +25,7 @@ void CXolvikDlg::createHelpCommands(QMenu* menu) {
     menu->addAction(makeCommand(
         tr("ヒント(&H)"), [this] { hint(); }, QKeySequence(Qt::CTRL | Qt::Key_H)));
 
-    QMenu* levels = menu->addMenu(tr("手助けの段階(&V)"));
+    QMenu* levels = menu->addMenu(tr("手助けの段階(&J)"));
     m_levels = new QActionGroup(this);
     m_levels->setExclusive(true);
     const QString texts[] = {
