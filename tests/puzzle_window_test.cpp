@@ -583,6 +583,15 @@ void PuzzleWindowTest::levelRebuildsAndIsRemembered() {
     QCOMPARE(m_fx.field({1, 9})->text(), QStringLiteral("9"));
     QCOMPARE(static_cast<platform::QtField*>(m_fx.field({1, 9}))->fill(), QColor(100, 100, 255));
     QCOMPARE(QSettings().value(QStringLiteral("helpLevel")).toInt(), int{LEVEL_SINGLES});
+
+    // A setting that is no level starts the full look-ahead.
+    for (QVariant stored : {QVariant(QStringLiteral("x")), QVariant(7), QVariant(-1)}) {
+        QSettings().setValue(QStringLiteral("helpLevel"), stored);
+        m_fx.close();
+        m_fx.open();
+        QCOMPARE(m_fx.window()->board().level(), int{LEVEL_LOOK_AHEAD});
+        QCOMPARE(checkedLevel(), QStringLiteral("先読み(&3)"));
+    }
 }
 
 void PuzzleWindowTest::hintTypesTheNextDigit_data() {

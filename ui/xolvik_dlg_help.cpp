@@ -34,8 +34,9 @@ void CXolvikDlg::createHelpCommands(QMenu* menu) {
         tr("最後の一か所(&2)"),
         tr("先読み(&3)"),
     };
-    int level = QSettings().value(kHelpLevelKey, int{LEVEL_LOOK_AHEAD}).toInt();
-    if (level < LEVEL_CANDIDATES || level > LEVEL_LOOK_AHEAD) {
+    bool read = false;
+    int level = QSettings().value(kHelpLevelKey, int{LEVEL_LOOK_AHEAD}).toInt(&read);
+    if (!read || level < LEVEL_CANDIDATES || level > LEVEL_LOOK_AHEAD) {
         level = LEVEL_LOOK_AHEAD;
     }
     for (int i = LEVEL_CANDIDATES; i <= LEVEL_LOOK_AHEAD; ++i) {
