@@ -640,6 +640,8 @@ void PuzzleWindowTest::hintTypesTheNextDigit() {
     }
     WindowFixture::keys(keys);
     Puzzle before = typedDigits(m_fx.window()->board());
+    pressF2();  // the why panel open: it shows the hint's reasons
+    QTRY_VERIFY(!m_fx.window()->whyShown().isEmpty());
     WindowFixture::keys(QStringLiteral("C-H"));
     QTRY_VERIFY2(m_fx.window()->statusText().startsWith(said),
                  qPrintable(m_fx.window()->statusText()));
@@ -656,6 +658,8 @@ void PuzzleWindowTest::hintTypesTheNextDigit() {
     QVERIFY(after == before);
     QCOMPARE(QApplication::focusWidget(), m_fx.field(cell));
     QCOMPARE(m_fx.window()->board().level(), level);
+    QString reasons = m_fx.window()->whyShown();
+    QVERIFY2(reasons.startsWith(said.mid(QStringLiteral("ヒント: ").size())), qPrintable(reasons));
 }
 
 void PuzzleWindowTest::puzzleArrivesWithItsGivensOnly_data() {
