@@ -4,8 +4,10 @@
 // typed in from paper in the entry mode.
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSettings>
 #include <QtTest>
 #include <sstream>
 
@@ -13,6 +15,7 @@
 #include "board/puzzle_text.h"
 #include "board/solution_count.h"
 #include "tools/replay.h"
+#include "ui/why_text.h"
 #include "window_fixture.h"
 
 namespace {
@@ -44,7 +47,10 @@ private slots:
     void initTestCase() { m_fx.initTestCase(); }
     void cleanupTestCase() { m_fx.cleanupTestCase(); }
     void init() { m_fx.open(); }
-    void cleanup() { m_fx.close(); }
+    void cleanup() {
+        m_fx.close();
+        QSettings().remove(QStringLiteral("helpLevel"));  // the next test at the default
+    }
 
     void pasteEntersThePuzzle_data();
     void pasteEntersThePuzzle();
@@ -62,6 +68,14 @@ private slots:
     void entryModeTypesAPuzzleIn();
     void entryModeKeys_data();
     void entryModeKeys();
+    void whyTellsTheReasons_data();
+    void whyTellsTheReasons();
+    void whyPanelFollowsTheCurrentCell();
+    void levelRebuildsAndIsRemembered();
+    void hintTypesTheNextDigit_data();
+    void hintTypesTheNextDigit();
+    void puzzleArrivesWithItsGivensOnly_data();
+    void puzzleArrivesWithItsGivensOnly();
 
 private:
     // Chooses the window menu's entry whose text starts with `text`, in a submenu `sub` when
@@ -354,8 +368,14 @@ void PuzzleWindowTest::entriesInTheMenus() {
                                QStringLiteral("次の問題(&D)\tCtrl+PgDown"),
                                QStringLiteral("前の問題(&B)\tCtrl+PgUp"),
                                QStringLiteral("-"),
+                               QStringLiteral("理由(&Q)\tF2"),
+                               QStringLiteral("ヒント(&H)\tCtrl+H"),
+                               QStringLiteral("手助けの段階(&J)"),
+                               QStringLiteral("-"),
                                QStringLiteral("バージョン情報 Xolvik(&A)...")};
-    QStringList difficulties{"やさしい(&S)", "簡単(&E)", "普通(&I)", "難しい(&X)"};
+    QStringList submenus{"やさしい(&S)",     "簡単(&E)",           "普通(&I)",
+                         "難しい(&X)",       "候補を消すだけ(&0)", "候補が一つのマス(&1)",
+                         "最後の一か所(&2)", "先読み(&3)"};
     for (const QString& how : {QStringLiteral("A-Space"), QStringLiteral("Menu")}) {
         QStringList entries;
         QStringList sub;
@@ -379,7 +399,7 @@ void PuzzleWindowTest::entriesInTheMenus() {
         WindowFixture::keys(how);
         QTRY_VERIFY(!entries.isEmpty());
         QCOMPARE(entries.mid(entries.size() - expected.size()), expected);
-        QCOMPARE(sub, difficulties);
+        QCOMPARE(sub, submenus);
     }
 }
 
@@ -472,6 +492,267 @@ void PuzzleWindowTest::entryModeKeys() {
     QVERIFY2(
         m_fx.caption().startsWith(QStringLiteral("Xolvik [%1,%2]").arg(focus.row).arg(focus.col)),
         qPrintable(m_fx.caption()));  // the caption follows the focus
+}
+
+// ---- why, help levels, hint
+
+namespace {
+
+const char kRow1To8[] = "1 Right 2 Right 3 Right 4 Right 5 Right 6 Right 7 Right 8";
+// 9 at [2,2], [5,3], [7,5] and [8,8]: row 9 and column 1 have one place left for 9, [9,1].
+const char kFour9s[] =
+    "Down Right 9 Down Down Down Right 9 Down Down Right Right 9 Down Right Right Right 9";
+
+// F2 (why) to the focused field.
+void pressF2() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+}
+
+}  // namespace
+
+void PuzzleWindowTest::whyTellsTheReasons_data() {
+    QTest::addColumn<QString>("puzzle");  // pasted first, if any
+    QTest::addColumn<QString>("keys");    // then typed from row 1, column 1
+    QTest::addColumn<Cell>("cell");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("typed") << ""
+                           << "5" << Cell{1, 1} << "[1,1] は入力した数字 5";
+    QTest::newRow("open, a candidate seen") << ""
+                                            << "5" << Cell{2, 3}
+                                            << "[2,3] の候補: 12346789\n"
+                                               "5 は不可: 同じブロックの [1,1] にある";
+    QTest::newRow("in error") << ""
+                              << "5 Right 5" << Cell{1, 2} << "[1,2] は誤り";
+    QTest::newRow("placed as the single candidate left")
+        << "" << kRow1To8 << Cell{1, 9}
+        << "[1,9] = 9: 残った候補が一つ\n"
+           "1 は不可: 同じ行の [1,1] にある\n2 は不可: 同じ行の [1,2] にある\n"
+           "3 は不可: 同じ行の [1,3] にある\n4 は不可: 同じ行の [1,4] にある\n"
+           "5 は不可: 同じ行の [1,5] にある\n6 は不可: 同じ行の [1,6] にある\n"
+           "7 は不可: 同じ行の [1,7] にある\n8 は不可: 同じ行の [1,8] にある";
+    QTest::newRow("placed as the last place in its row")
+        << "" << kFour9s << Cell{9, 1} << "[9,1] = 9: 行 9 で 9 の入る最後のマス";
+    QTest::newRow("placed after trials") << kTop95First << "" << Cell{1, 2}
+                                         << "[1,2] = 1: 残った候補が一つ\n"
+                                            "2 は不可: 同じ列の [4,2] にある\n"
+                                            "3 は不可: 同じ列の [2,2] にある\n"
+                                            "4 は不可: 同じ行の [1,1] にある\n"
+                                            "5 は不可: 同じ行の [1,9] にある\n"
+                                            "6 は不可: 置くと ブロック 7 に 6 の場所がない\n"
+                                            "7 は不可: 置くと ブロック 7 に 7 の場所がない\n"
+                                            "8 は不可: 同じ行の [1,7] にある\n"
+                                            "9 は不可: 同じ行の [1,6] にある";
+    QTest::newRow("a trial meets a repeated digit")
+        << kTop95First << "" << Cell{2, 1}
+        << "[2,1] = 6: 列 1 で 6 の入る最後のマス\n"
+           "1 は不可: 同じ列の [9,1] にある\n3 は不可: 同じ行の [2,2] にある\n"
+           "4 は不可: 同じ列の [1,1] にある\n5 は不可: 同じ列の [8,1] にある\n"
+           "7 は不可: 置くと 行 1 に 7 の場所がない\n"
+           "8 は不可: 置くと [6,4] で 5 が重なる\n"
+           "9 は不可: 置くと [5,1] で 7 が重なる";
+}
+
+// Why a cell holds what it holds, in words, from the reasons the board recorded; F2 shows
+// it for the current cell.
+void PuzzleWindowTest::whyTellsTheReasons() {
+    QFETCH(QString, puzzle);
+    QFETCH(QString, keys);
+    QFETCH(Cell, cell);
+    QFETCH(QString, why);
+
+    if (!puzzle.isEmpty()) {
+        QGuiApplication::clipboard()->setText(puzzle);
+        WindowFixture::keys(QStringLiteral("C-V"));
+    }
+    WindowFixture::keys(keys);
+    const Board& board = m_fx.window()->board();
+    QCOMPARE(whyText(board, cell.row - 1, cell.col - 1), why);
+
+    m_fx.click(cell);
+    pressF2();
+    QTRY_COMPARE(m_fx.window()->whyShown(), why);
+    // The panel holds the whole text, wrapped lines too.
+    auto* panel = m_fx.window()->findChild<QLabel*>(QStringLiteral("why"));
+    QVERIFY(panel);
+    QVERIFY2(panel->heightForWidth(panel->width()) <= panel->height(),
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(panel->heightForWidth(panel->width()))
+                            .arg(panel->height())));
+    if (qEnvironmentVariableIsSet("XOLVIK_WHY_GRAB")) {
+        m_fx.window()->grab().save(qEnvironmentVariable("XOLVIK_WHY_GRAB") +
+                                   QTest::currentDataTag() + ".png");
+    }
+    pressF2();
+    QTRY_VERIFY(m_fx.window()->whyShown().isEmpty());
+}
+
+// The why panel opens under the status line, the grid untouched, and follows the current
+// cell and each edit until it closes again.
+void PuzzleWindowTest::whyPanelFollowsTheCurrentCell() {
+    CXolvikDlg* w = m_fx.window();
+    QSize closed = w->size();
+    QRect grid = m_fx.field({9, 9})->geometry();
+    WindowFixture::keys(QStringLiteral("5"));
+    pressF2();
+    QTRY_COMPARE(w->whyShown(), QStringLiteral("[1,1] は入力した数字 5"));
+    QCOMPARE(w->width(), closed.width());
+    QVERIFY(w->height() > closed.height());
+    QCOMPARE(m_fx.field({9, 9})->geometry(), grid);
+    WindowFixture::keys(QStringLiteral("Right"));
+    QCOMPARE(w->whyShown(), QStringLiteral("[1,2] の候補: 12346789\n"
+                                           "5 は不可: 同じ行の [1,1] にある"));
+    WindowFixture::keys(QStringLiteral("5"));
+    QCOMPARE(w->whyShown(), QStringLiteral("[1,2] は誤り"));
+    pressF2();
+    QTRY_VERIFY(w->whyShown().isEmpty());
+    QCOMPARE(w->size(), closed);
+}
+
+// A level chosen in the menu rebuilds the board from the typed digits at that level, is
+// checked there, and is remembered for the next window.
+void PuzzleWindowTest::levelRebuildsAndIsRemembered() {
+    auto checkedLevel = [this] {
+        for (QAction* a : m_fx.window()->actions()) {
+            if (a->isCheckable() && a->isChecked() && a->actionGroup()) {
+                return a->text();
+            }
+        }
+        return QString();
+    };
+    QCOMPARE(checkedLevel(), QStringLiteral("先読み(&3)"));  // by default
+    WindowFixture::keys(QString::fromLatin1(kRow1To8));
+    QCOMPARE(m_fx.cel({1, 9}).stat, STAT_CALC);
+
+    choose(QStringLiteral("手助けの段階"), QStringLiteral("候補を消すだけ"));
+    QTRY_COMPARE(m_fx.window()->board().level(), int{LEVEL_CANDIDATES});
+    QCOMPARE(m_fx.cel({1, 9}).stat, STAT_EMPTY);
+    QCOMPARE(m_fx.field({1, 9})->text(), QString());
+    QCOMPARE(m_fx.cel({1, 1}).stat, STAT_FIX);  // the typed digits stay
+    QCOMPARE(checkedLevel(), QStringLiteral("候補を消すだけ(&0)"));
+    QCOMPARE(m_fx.caption(), QStringLiteral("Xolvik [1,8]=<8>"));  // the current cell's
+
+    // The next window starts at it: no digit is filled in.
+    m_fx.close();
+    m_fx.open();
+    QCOMPARE(m_fx.window()->board().level(), int{LEVEL_CANDIDATES});
+    QCOMPARE(checkedLevel(), QStringLiteral("候補を消すだけ(&0)"));
+    WindowFixture::keys(QString::fromLatin1(kRow1To8));
+    QCOMPARE(m_fx.cel({1, 9}).stat, STAT_EMPTY);
+    QCOMPARE(m_fx.caption(), QStringLiteral("Xolvik [1,8]=<8>"));
+
+    // Singles: the 9 is filled in again, blue.
+    choose(QStringLiteral("手助けの段階"), QStringLiteral("候補が一つのマス"));
+    QTRY_COMPARE(m_fx.cel({1, 9}).stat, STAT_CALC);
+    QCOMPARE(m_fx.field({1, 9})->text(), QStringLiteral("9"));
+    QCOMPARE(static_cast<platform::QtField*>(m_fx.field({1, 9}))->fill(), QColor(100, 100, 255));
+    QCOMPARE(QSettings().value(QStringLiteral("helpLevel")).toInt(), int{LEVEL_SINGLES});
+
+    // A setting that is no level starts the full look-ahead.
+    for (QVariant stored : {QVariant(QStringLiteral("x")), QVariant(7), QVariant(-1)}) {
+        QSettings().setValue(QStringLiteral("helpLevel"), stored);
+        m_fx.close();
+        m_fx.open();
+        QCOMPARE(m_fx.window()->board().level(), int{LEVEL_LOOK_AHEAD});
+        QCOMPARE(checkedLevel(), QStringLiteral("先読み(&3)"));
+    }
+}
+
+void PuzzleWindowTest::hintTypesTheNextDigit_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("puzzle");  // pasted first, if any
+    QTest::addColumn<QString>("keys");    // then typed from row 1, column 1
+    QTest::addColumn<Cell>("cell");       // where the hint goes, {0, 0} for none
+    QTest::addColumn<QString>("said");    // the status line's start
+
+    QTest::newRow("a single, candidates only")
+        << 0 << "" << kRow1To8 << Cell{1, 9} << "ヒント: [1,9] = 9: 残った候補が一つ";
+    QTest::newRow("the look-ahead's first digit, a puzzle's givens at last places")
+        << 2 << kTop95First << "" << Cell{8, 6}
+        << "ヒント: [8,6] = 1: ブロック 8 で 1 の入る最後のマス";
+    QTest::newRow("a last place, candidates only")
+        << 0 << "" << kFour9s << Cell{9, 1} << "ヒント: [9,1] = 9: 行 9 で 9 の入る最後のマス";
+    QTest::newRow("none at the full look-ahead")
+        << 3 << "" << kRow1To8 << Cell{0, 0} << "ヒントはありません: 先読みで決まる数字はすべて";
+    QTest::newRow("none on an empty grid")
+        << 1 << ""
+        << "" << Cell{0, 0} << "ヒントはありません: 先読みで決まる数字はすべて";
+    QTest::newRow("none with a red cell")
+        << 0 << ""
+        << "5 Right 5" << Cell{0, 0} << "ヒントはありません: 赤いマス";
+    QTest::newRow("none where the look-ahead meets a contradiction")
+        << 1 << "" << QString(kFour9s) + " Down Left Left Left Left Left Left Left 1" << Cell{0, 0}
+        << "ヒントはありません: 入力した数字は矛盾";
+}
+
+// Ctrl+H below the full look-ahead types the next digit the look-ahead would place into its
+// field, as the user would (a typed digit, the focus there), and says why in the status line;
+// where there is none, it says so.
+void PuzzleWindowTest::hintTypesTheNextDigit() {
+    QFETCH(int, level);
+    QFETCH(QString, puzzle);
+    QFETCH(QString, keys);
+    QFETCH(Cell, cell);
+    QFETCH(QString, said);
+
+    QSettings().setValue(QStringLiteral("helpLevel"), level);
+    m_fx.close();
+    m_fx.open();
+    if (!puzzle.isEmpty()) {
+        QGuiApplication::clipboard()->setText(puzzle);
+        WindowFixture::keys(QStringLiteral("C-V"));
+    }
+    WindowFixture::keys(keys);
+    Puzzle before = typedDigits(m_fx.window()->board());
+    pressF2();  // the why panel open: it shows the hint's reasons
+    QTRY_VERIFY(!m_fx.window()->whyShown().isEmpty());
+    WindowFixture::keys(QStringLiteral("C-H"));
+    QTRY_VERIFY2(m_fx.window()->statusText().startsWith(said),
+                 qPrintable(m_fx.window()->statusText()));
+    Puzzle after = typedDigits(m_fx.window()->board());
+    if (cell.row == 0) {
+        QVERIFY(after == before);
+        return;
+    }
+    // One digit more, typed, the solution's, and the board worked on at its level.
+    int at = 9 * (cell.row - 1) + cell.col - 1;
+    QCOMPARE(m_fx.cel(cell).stat, STAT_FIX);
+    QCOMPARE(int{after[at]}, m_fx.cel(cell).num + 1);
+    before[at] = after[at];
+    QVERIFY(after == before);
+    QCOMPARE(QApplication::focusWidget(), m_fx.field(cell));
+    QCOMPARE(m_fx.window()->board().level(), level);
+    QString reasons = m_fx.window()->whyShown();
+    QVERIFY2(reasons.startsWith(said.mid(QStringLiteral("ヒント: ").size())), qPrintable(reasons));
+}
+
+void PuzzleWindowTest::puzzleArrivesWithItsGivensOnly_data() {
+    QTest::addColumn<int>("level");
+    QTest::newRow("candidates only") << 0;
+    QTest::newRow("singles") << 1;
+    QTest::newRow("last places") << 2;
+}
+
+// Below the full look-ahead a puzzle arrives with its givens only, nothing filled in, to be
+// played; the next digit typed gets the level's help.
+void PuzzleWindowTest::puzzleArrivesWithItsGivensOnly() {
+    QFETCH(int, level);
+
+    QSettings().setValue(QStringLiteral("helpLevel"), level);
+    m_fx.close();
+    m_fx.open();
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(kEasy));
+    WindowFixture::keys(QStringLiteral("C-V"));
+    QCOMPARE(writePuzzle(gridDigits(m_fx.window()->board())), writePuzzle(*readPuzzle(kEasy)));
+    QCOMPARE(m_fx.window()->board().level(), level);
+
+    // A new puzzle alike.
+    m_fx.window()->newPuzzle(Difficulty::Simple);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_fx.window()->generating(), 20000);
+    const Board& board = m_fx.window()->board();
+    Puzzle typed = typedDigits(board);
+    QCOMPARE(writePuzzle(gridDigits(board)), writePuzzle(typed));
+    QVERIFY(std::count(typed.begin(), typed.end(), 0) > 0);
 }
 
 void PuzzleWindowTest::choose(const QString& text, const QString& sub,

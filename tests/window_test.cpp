@@ -631,7 +631,7 @@ void WindowTest::accessKeysDifferInEachMenu() {
     keys(how);
     QTRY_VERIFY(!menus->isEmpty());
     removeTranslations();
-    QCOMPARE(menus->size(), 2);  // the window's entries, and those of New Puzzle
+    QCOMPARE(menus->size(), 3);  // the window's entries, those of New Puzzle and the levels
     for (const QStringList& menu : *menus) {
         QMap<QChar, QString> keyOf;
         for (const QString& entry : menu) {

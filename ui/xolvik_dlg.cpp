@@ -46,6 +46,7 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
             showOutcome(m_board.chgCel(row, col), m_edit);
             if (--m_passDepth == 0) {
                 showCellStates();
+                showWhy();
             }
             if (users) {
                 edited(row, col);
@@ -55,6 +56,7 @@ CXolvikDlg::CXolvikDlg(QWidget* parent) : ClassicDialog(kMainLayout, parent, Qt:
         connect(field, &platform::QtField::focused, this, [this, row, col] {
             platform::setCaption(m_board.dispCel(row, col).text);
             m_map->refresh();
+            showWhy();
         });
         // A right click anywhere in the grid, Shift+F10 and the Menu key reach the window
         // menu's entries too, which a window manager's own menu hides.
@@ -130,6 +132,8 @@ void CXolvikDlg::createCommands() {
     }
     m_gridKeys->setEntryMode(m_entryMode);
     showNote();
+    menu->addSeparator();
+    createHelpCommands(menu);
     menu->addSeparator();
     menu->addAction(makeCommand(tr("バージョン情報 Xolvik(&A)..."), [this] {
         CAboutDlg about(this);

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "board/generate.h"
 #include "board/givens.h"
 #include "board/grid_history.h"
+#include "board/hint.h"
 #include "board/puzzle.h"
 #include "ui/classic_dialog.h"
 #include "ui/grid_keys.h"
@@ -23,6 +25,8 @@
 
 class CandidateMap;
 class PuzzleFiles;
+class QActionGroup;
+class QLabel;
 
 class CXolvikDlg : public ClassicDialog {
     Q_OBJECT
@@ -77,6 +81,8 @@ public:
     QString statusNote() const { return m_status->note(); }
     PuzzleFiles* files() const { return m_files; }
     CandidateMap* candidateMap() const { return m_map; }
+    // The why panel's text while it is open, else empty.
+    QString whyShown() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -140,6 +146,20 @@ private:
         CXolvikDlg& m_window;
     };
 
+    // Help levels, why and the hint (xolvik_dlg_help.cpp). Adds their entries to `menu` and
+    // sets the remembered level on the board, which holds nothing yet.
+    void createHelpCommands(QMenu* menu);
+    // The user chose help level `level`: remembered, and the board rebuilt from the typed
+    // digits at it, shown as after a pass.
+    void setHelpLevel(int level);
+    // The why panel opened or closed (the window grows by its height while it is open).
+    void toggleWhy();
+    // The why panel, while open, shows the current cell's reasons.
+    void showWhy();
+    // Types the next digit the full look-ahead would place into its field, as the user
+    // would, and says why in the status line; or says that there is none.
+    void hint();
+
     Board m_board;
     QColor m_clrErr;                    // cells in error
     QColor m_clrCalc;                   // calculated cells
@@ -164,4 +184,10 @@ private:
     int m_stepDepth = 0;                // OneSteps living, or a step being undone or redone
     QAction* m_undo = nullptr;          // undo, redo across the grid
     QAction* m_redo = nullptr;
+
+    // Help levels, why and the hint.
+    QActionGroup* m_levels = nullptr;        // the levels' entries, owned by the window
+    QAction* m_why = nullptr;                // checked while the why panel is open
+    QLabel* m_whyPanel = nullptr;            // under the status line, owned by the window
+    std::unique_ptr<LookAhead> m_lookAhead;  // the hint's board
 };

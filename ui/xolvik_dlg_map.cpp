@@ -1,6 +1,7 @@
 // The main window's candidate map: its command in the window menu, and the focus it moves to
 // a field.
 #include "ui/candidate_map.h"
+#include "ui/why_text.h"
 #include "ui/xolvik_dlg.h"
 
 void CXolvikDlg::createMap(QMenu* menu) {
@@ -11,6 +12,8 @@ void CXolvikDlg::createMap(QMenu* menu) {
             m_edit[fieldOf(row, col)]->setFocus();
         },
         this);
+    // Hovering a cell tells what the why panel tells of it.
+    m_map->setExplainer([this](int row, int col) { return whyText(m_board, row, col); });
     m_mapAction = makeCommand(
         tr("候補マップ(&I)"), [this] { m_map->setOpen(m_mapAction->isChecked()); },
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));

@@ -23,9 +23,17 @@ void CXolvikDlg::enterPuzzle(const Puzzle& puzzle) {
     const OneStep step(*this);
     setPuzzleNote({});  // what the status line said of the puzzle before
     m_givens.beginPuzzle();
+    // Below the full look-ahead the puzzle arrives with its givens only, to be played: they
+    // go in at the lowest level (the first emptied field rebuilds the board at it), and the
+    // chosen level then helps with the user's own digits.
+    int level = m_board.level();
+    if (level < LEVEL_LOOK_AHEAD) {
+        m_board.pass().level = LEVEL_CANDIDATES;
+    }
     ::enterPuzzle(m_board, puzzle, [this](int row, int col, const char* text) {
         m_edit[fieldOf(row, col)]->type(QString::fromUtf8(text));
     });
+    m_board.pass().level = level;
     m_givens.endPuzzle();
     followFocus();
 }
