@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "ui/candidate_map.h"
+#include "ui/why_text.h"
 #include "window_fixture.h"
 
 namespace {
@@ -193,7 +194,7 @@ void CandidateMapTest::clickFocusesTheField() {
     QCOMPARE(map()->describe(2, 6), QStringLiteral("3 行 7 列: 候補 1 2 3 4 5 6 7 8 9"));
 }
 
-// Hovering a cell shows its state in words, or what the window's explainer says of it.
+// Hovering a cell shows what the window's explainer says of it: why it holds what it holds.
 void CandidateMapTest::tooltipExplainsTheCell() {
     WindowFixture::keys(QStringLiteral("5"));
     auto hover = [this](int row, int col) {
@@ -202,7 +203,8 @@ void CandidateMapTest::tooltipExplainsTheCell() {
         QApplication::sendEvent(map(), &help);
     };
     hover(0, 0);
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("1 行 1 列: 入力 5"));
+    QTRY_COMPARE(QToolTip::text(), whyText(m_fx.window()->board(), 0, 0));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("5")));
     map()->setExplainer(
         [](int row, int col) { return QStringLiteral("why %1 %2").arg(row).arg(col); });
     hover(1, 2);

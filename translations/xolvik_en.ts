@@ -155,6 +155,101 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
         <source>問題ではありません: %1 KiB を超える文字列です</source>
         <translation>Not a puzzle: a text longer than %1 KiB</translation>
     </message>
+    <message>
+        <source>盤面が変わったので新しい問題は破棄</source>
+        <translation>Grid changed: new puzzle dropped</translation>
+    </message>
+    <message>
+        <source>候補マップ(&amp;I)</source>
+        <translation>Cand&amp;idate Map</translation>
+    </message>
+    <message>
+        <source>盤面の入力を元に戻す(&amp;W)</source>
+        <translation>Un&amp;do in the Grid</translation>
+    </message>
+    <message>
+        <source>盤面の入力をやり直す(&amp;Y)</source>
+        <translation>R&amp;edo in the Grid</translation>
+    </message>
+    <message>
+        <source>盤面をすべて消去(&amp;E)</source>
+        <translation>Clear the &amp;Board</translation>
+    </message>
+    <message>
+        <source>理由(&amp;Q)</source>
+        <translation>Wh&amp;y</translation>
+    </message>
+    <message>
+        <source>ヒント(&amp;H)</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>手助けの段階(&amp;J)</source>
+        <translation>Ho&amp;w Much Help</translation>
+    </message>
+    <message>
+        <source>候補を消すだけ(&amp;0)</source>
+        <translation>&amp;0 Candidates Only</translation>
+    </message>
+    <message>
+        <source>候補が一つのマス(&amp;1)</source>
+        <translation>&amp;1 Single Candidates</translation>
+    </message>
+    <message>
+        <source>最後の一か所(&amp;2)</source>
+        <translation>&amp;2 Last Places</translation>
+    </message>
+    <message>
+        <source>先読み(&amp;3)</source>
+        <translation>&amp;3 Full Look-Ahead</translation>
+    </message>
+    <message>
+        <source>ヒントはありません: 先読みで決まる数字はすべて出ています</source>
+        <translation>No hint: every digit the look-ahead can place is shown</translation>
+    </message>
+    <message>
+        <source>ヒントはありません: 赤いマスがあります</source>
+        <translation>No hint: a cell is red</translation>
+    </message>
+    <message>
+        <source>ヒントはありません: 入力した数字は矛盾しています</source>
+        <translation>No hint: the typed digits contradict each other</translation>
+    </message>
+    <message>
+        <source>ヒント: %1</source>
+        <translation>Hint: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CandidateMap</name>
+    <message>
+        <source>候補マップ</source>
+        <translation>Candidate Map</translation>
+    </message>
+    <message>
+        <source>%1 行 %2 列</source>
+        <translation>Row %1, column %2</translation>
+    </message>
+    <message>
+        <source>%1: 入力 %2</source>
+        <translation>%1: typed %2</translation>
+    </message>
+    <message>
+        <source>%1: 計算 %2</source>
+        <translation>%1: calculated %2</translation>
+    </message>
+    <message>
+        <source>%1: 誤り「%2」</source>
+        <translation>%1: error "%2"</translation>
+    </message>
+    <message>
+        <source>%1: 候補なし</source>
+        <translation>%1: no candidates</translation>
+    </message>
+    <message>
+        <source>%1: 候補 %2</source>
+        <translation>%1: candidates %2</translation>
+    </message>
 </context>
 <context>
     <name>ClassicDialog</name>
@@ -235,6 +330,73 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
     <message>
         <source>問題を保存できません。</source>
         <translation>Cannot save the puzzle.</translation>
+    </message>
+</context>
+<context>
+    <name>WhyText</name>
+    <message>
+        <source>行 %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>列 %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>ブロック %1</source>
+        <translation>box %1</translation>
+    </message>
+    <message>
+        <source>%1 は不可: 同じ行の %2 にある</source>
+        <translation>not %1: at %2, same row</translation>
+    </message>
+    <message>
+        <source>%1 は不可: 同じ列の %2 にある</source>
+        <translation>not %1: at %2, same column</translation>
+    </message>
+    <message>
+        <source>%1 は不可: 同じブロックの %2 にある</source>
+        <translation>not %1: at %2, same box</translation>
+    </message>
+    <message>
+        <source>%1 は不可: 置くと %2 に候補がない</source>
+        <translation>not %1: it leaves %2 no candidate</translation>
+    </message>
+    <message>
+        <source>%1 は不可: 置くと %2 に %3 の場所がない</source>
+        <translation>not %1: it leaves %2 no place for %3</translation>
+    </message>
+    <message>
+        <source>%1 は不可: 置くと %2 で %3 が重なる</source>
+        <translation>not %1: it repeats %3 at %2</translation>
+    </message>
+    <message>
+        <source>%1 は不可: 置くと矛盾する</source>
+        <translation>not %1: it leads to a contradiction</translation>
+    </message>
+    <message>
+        <source>%1 は入力した数字 %2</source>
+        <translation>%1 is the typed digit %2</translation>
+    </message>
+    <message>
+        <source>%1 は誤り</source>
+        <translation>%1 is in error</translation>
+    </message>
+    <message>
+        <source>%1 = %2: 残った候補が一つ</source>
+        <translation>%1 = %2: the only candidate left</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3 で %2 の入る最後のマス</source>
+        <translation>%1 = %2: the last place for %2 in %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2: 計算</source>
+        <translation>%1 = %2: calculated</translation>
+    </message>
+    <message>
+        <source>%1 の候補: %2</source>
+        <translation>%1 candidates: %2</translation>
     </message>
 </context>
 </TS>
