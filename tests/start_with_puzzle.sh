@@ -9,16 +9,22 @@ file=$2
 if [ -z "${XOLVIK_XVFB:-}" ]; then
     exec "$(dirname "$0")/../tools/with-xvfb.sh" "$0" "$@"
 fi
-fail() { echo "FAIL: $*"; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/x11_window.sh"  # fail: says why, with the program's standard error
 
 run() {
-    "$program" $1 2>/dev/null &
+    "$program" $1 2>"$work/app.log" &
     local app=$! wid=""
     for _ in $(seq 300); do
         wid=$(xdotool search --onlyvisible --name '^Xolvik' 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
         sleep 0.1
     done
-    [ -n "$wid" ] || { kill "$app"; fail "$1: no window appeared"; }
+    if [ -z "$wid" ]; then
+        kill "$app" 2>/dev/null
+        wait "$app"
+        fail "$1: no window appeared (the program's exit status $?)"
+    fi
     xdotool windowfocus --sync "$wid"
     local title=""
     for _ in $(seq 200); do
