@@ -138,12 +138,14 @@ void GridHistoryWindowTest::undoAndRedoBringBackEachStep_data() {
     QTest::newRow("a conflict pair, then a failed trial")
         << QStringList{"K:5", "K:Right Right Right Right Right 5", "K:Down Down Down Down Left 3",
                        "K:BS", "K:Up Up Up Up Left Left Left Left BS"};
+    // The new puzzle is a random one: the grid before it must have no red cell, whose digits
+    // undo may not bring back alike in every order (see the README).
     QTest::newRow("puzzles entered: pasted, new, from a file, next and previous, cleared")
-        << QStringList{"K:9",       "paste:" + QString(kEasy),
-                       "K:Right 1", "new",
-                       "open:2",    "next",
-                       "K:Down 7",  "prev",
-                       "clear",     "K:4"};
+        << QStringList{"K:9",        "paste:" + QString(kEasy),
+                       "K:Right BS", "new",
+                       "open:2",     "next",
+                       "K:Down 7",   "prev",
+                       "clear",      "K:4"};
     QTest::newRow("the field's own undo is an edit too")
         << QStringList{"K:7",       "K:Right 6", "K:C-Z", "K:C-Z", "paste:" + QString(kTop95First),
                        "K:Left BS", "K:C-Z"};

@@ -13,8 +13,10 @@
 #include <utility>
 
 void WindowFixture::initTestCase() {
-    // Settings of the tests' own, every run starting from none.
+    // Settings of this test program's own, every run starting from none: window tests run
+    // side by side, and one's map or level must not show up in another.
     QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     QSettings().clear();
     platform::installBackend(&backend);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));

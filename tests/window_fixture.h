@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -43,6 +44,7 @@ public:
     platform::QtBackend backend;
 
 private:
+    QTemporaryDir m_settings;  // where this test program's settings live
     std::unique_ptr<CXolvikDlg> m_dlg;
     QLineEdit* m_fields[9][9] = {};
 };

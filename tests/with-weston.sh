@@ -70,8 +70,10 @@ done
 timeout 10 xdotool windowfocus --sync "$output" || fail "Weston's X window took no focus"
 
 status=0
+# Settings of the command's own, as under with-xvfb.sh.
+mkdir -m 700 "$work/config"
 env -u DISPLAY XOLVIK_WESTON_INPUT="$DISPLAY" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-    timeout -k 5 "$seconds" "$@" || status=$?
+    XDG_CONFIG_HOME="$work/config" timeout -k 5 "$seconds" "$@" || status=$?
 if ! kill -0 "$weston" 2>/dev/null; then
     echo "FAIL: Weston ended before the command" >&2
     cat "$work/weston.log" >&2

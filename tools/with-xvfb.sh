@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs a command on an X server of its own (Xvfb, 1024x768, which picks a free display number
-# itself, so that any number of these run side by side), with a private runtime directory and
-# no Wayland or Qt platform from the caller's session. The server goes when the command ends;
+# itself, so that any number of these run side by side), with private runtime and settings
+# directories and no Wayland or Qt platform from the caller's session. The server goes when the command ends;
 # the command's exit status is kept.
 # Usage: with-xvfb.sh COMMAND [ARGUMENT...]
 set -u
@@ -14,6 +14,7 @@ for _ in $(seq 400); do
     sleep 0.1
 done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
-mkdir -m 700 "$work/runtime"
+mkdir -m 700 "$work/runtime" "$work/config"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-XOLVIK_XVFB=1 DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work/runtime" "$@"
+XOLVIK_XVFB=1 DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work/runtime" \
+    XDG_CONFIG_HOME="$work/config" "$@"
