@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/contrast.h"
+
 namespace platform {
 
 QtField::QtField(QWidget* parent) : QLineEdit(parent) {
@@ -182,20 +184,6 @@ void QtField::changeEvent(QEvent* e) {
 }
 
 namespace {
-
-// Relative luminance and contrast ratio as WCAG 2 defines them.
-double luminance(const QColor& c) {
-    auto linear = [](double v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    double la = luminance(a);
-    double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The text colour for a field filled with `fill`: the palette's own where it reads well
 // (4.5:1), else black or white, whichever contrasts more.

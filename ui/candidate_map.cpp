@@ -12,28 +12,17 @@
 #include <cmath>
 
 #include "board/board.h"
+#include "platform/contrast.h"
 #include "platform/qt_field.h"
 #include "ui/candidate_map_accessible.h"
 
 namespace {
 
+using platform::contrast;
+
 // The settings keys: the map's window geometry, and whether it was open.
 const QString kGeometryKey = QStringLiteral("candidateMap/geometry");
 const QString kOpenKey = QStringLiteral("candidateMap/open");
-
-// Relative luminance and contrast ratio as WCAG 2 defines them.
-double luminance(const QColor& c) {
-    auto linear = [](double v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    double la = luminance(a);
-    double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // `text` where it reads on `fill` (4.5:1), else `text` moved towards black or white, whichever
 // contrasts more with the fill, just as far as it takes: a blue stays as blue as it can.
