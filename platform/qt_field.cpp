@@ -25,6 +25,9 @@ QtField::QtField(QWidget* parent) : QLineEdit(parent) {
             edited();
         }
     });
+    // A selection made while the field has no focus (by the program, or kept as the window
+    // loses the focus) is hidden before it is painted.
+    connect(this, &QLineEdit::selectionChanged, this, [this] { updatePalette(); });
 }
 
 void QtField::edited() {
@@ -154,10 +157,8 @@ void QtField::setFocus() {
 }
 
 void QtField::focusInEvent(QFocusEvent* e) {
-    if (!m_selectionShown) {
-        m_selectionShown = true;
-        applyPalette();
-    }
+    m_selectionShown = true;
+    updatePalette();
     QLineEdit::focusInEvent(e);
     // A popup (this field's context menu, the window menu) closing gives the focus back
     // without it having moved.
@@ -167,12 +168,13 @@ void QtField::focusInEvent(QFocusEvent* e) {
 }
 
 void QtField::focusOutEvent(QFocusEvent* e) {
-    // A popup (a context menu) borrows the focus: the selection it works on stays in view.
-    if (e->reason() != Qt::PopupFocusReason && m_selectionShown) {
-        m_selectionShown = false;
-        applyPalette();
-    }
+    // QLineEdit drops the selection first, unless the window lost the focus.
     QLineEdit::focusOutEvent(e);
+    // A popup (a context menu) borrows the focus: the selection it works on stays in view.
+    if (e->reason() != Qt::PopupFocusReason) {
+        m_selectionShown = false;
+        updatePalette();
+    }
 }
 
 void QtField::changeEvent(QEvent* e) {
@@ -197,17 +199,40 @@ QColor textOn(const QColor& fill, const QColor& text) {
 
 }  // namespace
 
+QPalette QtField::inheritedPalette() const {
+    return parentWidget() ? parentWidget()->palette() : QApplication::palette();
+}
+
+void QtField::updatePalette() {
+    // Setting a palette has the window work out again which of its children cover it, on the
+    // next paint: only a palette that would draw differently is set. Without a selection the
+    // highlight is never drawn, so a field that lost the focus keeps the one it had until a
+    // selection shows in it.
+    bool hide = m_paletteHides;
+    if (m_selectionShown) {
+        hide = false;
+    } else if (hasSelectedText()) {
+        hide = true;
+    }
+    if (hide != m_paletteHides ||
+        textOn(m_fill, inheritedPalette().color(QPalette::Text)) != m_paletteText) {
+        m_paletteHides = hide;
+        applyPalette();
+    }
+}
+
 void QtField::applyPalette() {
-    QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette();
+    QPalette inherited = inheritedPalette();
     QPalette own = inherited;
     own.setResolveMask(0);
     QColor text = inherited.color(QPalette::Text);
     QColor readable = textOn(m_fill, text);
+    m_paletteText = readable;
     if (readable != text) {
         // A dark palette's light text on the red or blue fill: too faint.
         own.setColor(QPalette::Text, readable);
     }
-    if (!m_selectionShown) {
+    if (m_paletteHides) {
         // A classic entry field hides its selection without the focus, and keeps it.
         own.setBrush(QPalette::Highlight, Qt::transparent);
         own.setColor(QPalette::HighlightedText, readable);
@@ -220,7 +245,7 @@ void QtField::applyPalette() {
 void QtField::setFill(const QColor& fill) {
     if (fill != m_fill) {
         m_fill = fill;
-        applyPalette();  // the text colour that reads on it
+        updatePalette();  // the text colour that reads on it
         update();
     }
 }
@@ -235,8 +260,16 @@ void QtField::paintEvent(QPaintEvent* e) {
 
 void QtField::initStyleOption(QStyleOptionFrame* option) const {
     QLineEdit::initStyleOption(option);
-    // The background is painted in paintEvent.
-    option->palette.setBrush(QPalette::Base, Qt::transparent);
+    // The background is painted in paintEvent. The palette without it is kept while the
+    // field's own stays the same: a copy of every role each paint showed in the profile.
+    if (option->palette.cacheKey() != m_panelSource) {
+        m_panelSource = option->palette.cacheKey();
+        m_panelPalette = option->palette;
+        m_panelPalette.setBrush(QPalette::Base, Qt::transparent);
+    }
+    QPalette::ColorGroup group = option->palette.currentColorGroup();
+    option->palette = m_panelPalette;
+    option->palette.setCurrentColorGroup(group);
 }
 
 }  // namespace platform

@@ -67,9 +67,12 @@ protected:
 
 private:
     void edited();
-    // Sets the field's own palette roles over those it inherits: the selection drawn as
-    // plain text while it is hidden.
+    // Sets the field's own palette roles over those it inherits: the text colour that reads
+    // on the fill, the selection drawn as plain text while it is hidden.
     void applyPalette();
+    // The same, only where the palette would draw differently.
+    void updatePalette();
+    QPalette inheritedPalette() const;
 
     QColor m_fill;
     MenuExtension m_extendMenu;
@@ -81,6 +84,12 @@ private:
     bool m_writing = false;         // inside writeText, which notifies once itself
     bool m_selectionShown = false;  // the field has the focus (or lent it to a popup)
     bool m_applyingPalette = false;
+    bool m_paletteHides = false;  // the palette draws the selection as plain text
+    QColor m_paletteText;         // the text colour the palette was given
+    // The palette the style draws the panel with, and the key of the field's palette it was
+    // made from.
+    mutable QPalette m_panelPalette;
+    mutable qint64 m_panelSource = 0;
 };
 
 }  // namespace platform

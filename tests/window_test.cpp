@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyleFactory>
@@ -70,6 +71,17 @@ int firstPaintedRow(const QImage& image) {
     return image.height();
 }
 
+// How many of the image's pixels have the colour `rgb` (alpha not compared).
+int countColour(const QImage& image, QRgb rgb) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += (image.pixel(x, y) | 0xFF000000) == (rgb | 0xFF000000);
+        }
+    }
+    return n;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Cell)
@@ -119,6 +131,8 @@ private slots:
     void styleAskedFor_data();
     void styleAskedFor();
     void windowPublishesItsIcon();
+    void statusLineCutsWhatDoesNotFit_data();
+    void statusLineCutsWhatDoesNotFit();
 
 private:
     CXolvikDlg* window() const { return m_fx.window(); }
@@ -257,14 +271,18 @@ void WindowTest::selectionHiddenWithoutTheFocus() {
     QCOMPARE(red->selectedText(), QStringLiteral("3"));
     QRgb highlight = window()->palette().color(QPalette::Highlight).rgb() | 0xFF000000;
     QImage image = red->grab().toImage();
-    int highlighted = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            highlighted += (image.pixel(x, y) | 0xFF000000) == highlight;
-        }
-    }
-    QCOMPARE(highlighted, 0);
+    QCOMPARE(countColour(image, highlight), 0);
     QCOMPARE(paintedColour(red), QColor(255, 100, 100));
+    // The field a selection waited in shows it once it has the focus, and hides it again when
+    // the focus goes elsewhere and comes back to a selection made meanwhile.
+    for (int pass = 0; pass < 2; ++pass) {
+        red->setFocus();
+        red->setSelection(0, 1);
+        QVERIFY(countColour(red->grab().toImage(), highlight) > 0);
+        field({1, 9})->setFocus();
+        red->setSelection(0, 1);
+        QCOMPARE(countColour(red->grab().toImage(), highlight), 0);
+    }
 }
 
 // WCAG 2's contrast ratio of two colours.
@@ -958,6 +976,52 @@ void WindowTest::styleAskedFor() {
     qputenv("QT_STYLE_OVERRIDE", saved);
     QCOMPARE(got, asked);
     QCOMPARE(keepsAskedStyle(got), kept);
+}
+
+// The status line draws its text whole where it fits and cut with an ellipsis where it does
+// not, as the font's own measure of the laid-out text decides, beside a note or without one.
+void WindowTest::statusLineCutsWhatDoesNotFit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("note");
+
+    const QString longCaption = QStringLiteral("Xolvik [9,9]=123456789 ") + QString(40, u'W');
+    QTest::newRow("a caption") << QStringLiteral("Xolvik [2,2]=456789") << QString();
+    QTest::newRow("too long") << longCaption << QString();
+    QTest::newRow("too long beside a note") << longCaption << QStringLiteral("問題 12/95");
+    QTest::newRow("a long note") << QStringLiteral("Xolvik [1,1]=<5>") << QString(60, u'問');
+    QTest::newRow("Japanese") << QString(30, u'盤') << QString();
+    QTest::newRow("combining marks") << QStringLiteral("e\u0301").repeated(40) << QString();
+    QTest::newRow("letters of every width") << QStringLiteral("iWl.M ").repeated(12) << QString();
+}
+
+void WindowTest::statusLineCutsWhatDoesNotFit() {
+    QFETCH(QString, text);
+    QFETCH(QString, note);
+    auto* status = window()->findChild<StatusLine*>();
+    status->setNote(note);
+    // Every length up to the whole text, so that one of them ends right at the edge.
+    for (qsizetype length = 0; length <= text.size(); ++length) {
+        status->setText(text.left(length));
+        QImage shown = status->grab().toImage();
+        // The same line drawn by measuring every text with the font.
+        QImage expected(shown.size(), shown.format());
+        expected.setDevicePixelRatio(shown.devicePixelRatio());
+        expected.fill(status->palette().color(QPalette::Window));
+        {
+            QPainter p(&expected);
+            p.setFont(status->font());
+            p.setPen(status->palette().color(QPalette::WindowText));
+            QFontMetrics fm = status->fontMetrics();
+            QRect r = status->rect();
+            QString cut = fm.elidedText(note, Qt::ElideRight, r.width() / 2);
+            int noteWidth = cut.isEmpty() ? 0 : fm.horizontalAdvance(cut) + 6;
+            p.drawText(r, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, cut);
+            p.drawText(r.adjusted(0, 0, -noteWidth, 0),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                       fm.elidedText(text.left(length), Qt::ElideRight, r.width() - noteWidth));
+        }
+        QVERIFY2(shown == expected, qPrintable(QStringLiteral("length %1").arg(length)));
+    }
 }
 
 QTEST_MAIN(WindowTest)
