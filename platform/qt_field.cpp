@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/contrast.h"
+#include "platform/field_style.h"
 
 namespace platform {
 
@@ -19,6 +20,9 @@ QtField::QtField(QWidget* parent) : QLineEdit(parent) {
     // paintEvent fills the whole field before QLineEdit draws on it: nothing beneath (the
     // window, a box's frame) needs painting again when the field changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    if (FieldStyle* style = FieldStyle::of(parent)) {
+        setStyle(style);
+    }
     applyPalette();
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!m_writing) {

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/field_style.h"
 #include "ui/about_dlg.h"
 #include "ui/arguments.h"
 #include "ui/xolvik_app.h"
@@ -132,6 +133,8 @@ private slots:
     void styleAskedFor();
     void windowPublishesItsIcon();
     void statusLineCutsWhatDoesNotFit_data();
+    void fieldsCopiedAsDrawn_data();
+    void fieldsCopiedAsDrawn();
     void statusLineCutsWhatDoesNotFit();
 
 private:
@@ -1022,6 +1025,40 @@ void WindowTest::statusLineCutsWhatDoesNotFit() {
         }
         QVERIFY2(shown == expected, qPrintable(QStringLiteral("length %1").arg(length)));
     }
+}
+
+// The fields' panels copied from their first drawing give the pixels drawing each time gives,
+// in every state a field shows: typed, calculated, in error, with and without the focus.
+void WindowTest::fieldsCopiedAsDrawn_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("copied");
+
+    QTest::newRow("classic") << QStringLiteral("Windows") << true;
+    // Its frames are antialiased: drawn every time.
+    QTest::newRow("Fusion") << QStringLiteral("Fusion") << false;
+}
+
+void WindowTest::fieldsCopiedAsDrawn() {
+    QFETCH(QString, style);
+    QFETCH(bool, copied);
+    QString before = QApplication::style()->name();
+    auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+    QApplication::setStyle(style);
+    m_fx.close();
+    m_fx.open();
+    keys(kRowOfEight);
+    click({2, 3});
+    keys("3");  // a conflict: red
+    click({5, 5});
+    QImage copiedImage = window()->grab().toImage();
+    auto* fieldStyle = window()->findChild<platform::FieldStyle*>();
+    QVERIFY(fieldStyle);
+    QCOMPARE(fieldStyle->copies() > 0, copied);
+    for (platform::QtField* f : window()->fields()) {
+        f->setStyle(nullptr);
+    }
+    QImage drawn = window()->grab().toImage();
+    QCOMPARE(copiedImage, drawn);
 }
 
 QTEST_MAIN(WindowTest)

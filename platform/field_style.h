@@ -1,0 +1,58 @@
+// The style the entry fields of a window are drawn with: the application's own, except that a
+// field's panel (its frame and background) is drawn once for each look and copied from then
+// on. A key that fills most of the grid repaints some sixty fields, and drawing their frames
+// line by line was a fifth of its time.
+//
+// A copy is used only where it gives the very pixels drawing would: the drawing is kept when
+// each of its pixels is either untouched or fully covered (a classic frame), and the painter
+// is a plain one at whole pixels; any other look (an antialiased frame, a fractional scale) is
+// drawn each time as before.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QProxyStyle>
+
+namespace platform {
+
+class FieldStyle : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    // The style shared by the fields of `window`, made the first time; null where the
+    // application's style cannot be made again by its name (the fields then keep it).
+    static FieldStyle* of(QWidget* window);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+
+    // How many panels were copied rather than drawn (for the tests).
+    qint64 copies() const { return m_copies; }
+
+private:
+    explicit FieldStyle(QStyle* base, QWidget* window);
+
+    // What a panel's drawing depends on.
+    struct Look {
+        QSize size;
+        int state;
+        int direction;
+        int lineWidth;
+        int midLineWidth;
+        int features;
+        qint64 palette;
+        int group;
+        QRgb pen;
+        int hints;
+        bool operator==(const Look&) const = default;
+    };
+    friend size_t qHash(const Look& look, size_t seed) {
+        return qHashMulti(seed, look.size.width(), look.size.height(), look.state, look.palette,
+                          look.group);
+    }
+    // A drawn panel; a null image where drawing must go on.
+    mutable QHash<Look, QImage> m_panels;
+    mutable qint64 m_copies = 0;
+};
+
+}  // namespace platform
