@@ -5,6 +5,8 @@
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 
+#include "platform/qt_field.h"
+
 namespace platform {
 
 namespace {
@@ -52,28 +54,47 @@ FieldStyle* FieldStyle::of(QWidget* window) {
 
 void FieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
+    const auto* field = qobject_cast<const QtField*>(widget);
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element != PE_PanelLineEdit || !field || !frame) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // The panel over the field's fill, which covers the whole field first.
+    QRect whole = field->rect();
+    QColor fill = field->background();
+    auto draw = [&](QPainter* p) {
+        p->fillRect(whole, fill);
+        QProxyStyle::drawPrimitive(element, option, p, widget);
+    };
     const QTransform& at = painter->deviceTransform();
-    bool plain = element == PE_PanelLineEdit && frame && !option->rect.isEmpty() &&
-                 painter->device()->devicePixelRatio() == 1.0 && painter->opacity() == 1.0 &&
+    bool plain = !whole.isEmpty() && painter->device()->devicePixelRatio() == 1.0 &&
+                 painter->opacity() == 1.0 &&
                  painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
                  at.type() <= QTransform::TxTranslate && at.dx() == int(at.dx()) &&
                  at.dy() == int(at.dy());
     if (!plain) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        draw(painter);
         return;
     }
-    Look look{option->rect.size(),           int(option->state),
-              int(option->direction),        frame->lineWidth,
-              frame->midLineWidth,           int(frame->features),
-              option->palette.cacheKey(),    int(option->palette.currentColorGroup()),
-              painter->pen().color().rgba(), int(painter->renderHints())};
+    Look look{whole,
+              option->rect,
+              int(option->state),
+              int(option->direction),
+              frame->lineWidth,
+              frame->midLineWidth,
+              int(frame->features),
+              option->palette.cacheKey(),
+              int(option->palette.currentColorGroup()),
+              fill.rgba(),
+              painter->pen().color().rgba(),
+              int(painter->renderHints())};
     auto found = m_panels.constFind(look);
     if (found == m_panels.constEnd()) {
         if (m_panels.size() >= kMostPanels) {
             m_panels.clear();
         }
-        QImage panel(option->rect.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage panel(whole.size(), QImage::Format_ARGB32_Premultiplied);
         panel.fill(Qt::transparent);
         {
             QPainter p(&panel);
@@ -82,8 +103,8 @@ void FieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
             p.setBrush(painter->brush());
             p.setFont(painter->font());
             p.setBackground(painter->background());
-            p.translate(-option->rect.topLeft());
-            QProxyStyle::drawPrimitive(element, option, &p, widget);
+            p.translate(-whole.topLeft());
+            draw(&p);
         }
         if (!coversOrLeaves(panel)) {
             panel = QImage();
@@ -91,11 +112,11 @@ void FieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         found = m_panels.insert(look, panel);
     }
     if (found->isNull()) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        draw(painter);
         return;
     }
     ++m_copies;
-    painter->drawImage(option->rect.topLeft(), *found);
+    painter->drawImage(whole.topLeft(), *found);
 }
 
 }  // namespace platform

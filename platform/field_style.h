@@ -1,12 +1,12 @@
 // The style the entry fields of a window are drawn with: the application's own, except that a
-// field's panel (its frame and background) is drawn once for each look and copied from then
-// on. A key that fills most of the grid repaints some sixty fields, and drawing their frames
-// line by line was a fifth of its time.
+// field's panel (its fill, then the style's frame over it) is drawn once for each look and
+// copied from then on. A key that fills most of the grid repaints some sixty fields, and
+// drawing their frames line by line was a fifth of its time.
 //
-// A copy is used only where it gives the very pixels drawing would: the drawing is kept when
-// each of its pixels is either untouched or fully covered (a classic frame), and the painter
-// is a plain one at whole pixels; any other look (an antialiased frame, a fractional scale) is
-// drawn each time as before.
+// A copy is used only where it gives the very pixels drawing would: the fill covers the whole
+// field first, so a frame (antialiased or not) is drawn over the same colour either way, and
+// the painter is a plain one at whole pixels; at a fractional scale, say, the panel is drawn
+// each time.
 #pragma once
 
 #include <QHash>
@@ -34,7 +34,8 @@ private:
 
     // What a panel's drawing depends on.
     struct Look {
-        QSize size;
+        QRect field;
+        QRect panel;
         int state;
         int direction;
         int lineWidth;
@@ -42,13 +43,14 @@ private:
         int features;
         qint64 palette;
         int group;
+        QRgb fill;
         QRgb pen;
         int hints;
         bool operator==(const Look&) const = default;
     };
     friend size_t qHash(const Look& look, size_t seed) {
-        return qHashMulti(seed, look.size.width(), look.size.height(), look.state, look.palette,
-                          look.group);
+        return qHashMulti(seed, look.field.width(), look.field.height(), look.state, look.palette,
+                          look.group, look.fill);
     }
     // A drawn panel; a null image where drawing must go on.
     mutable QHash<Look, QImage> m_panels;

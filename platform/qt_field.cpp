@@ -17,8 +17,8 @@
 namespace platform {
 
 QtField::QtField(QWidget* parent) : QLineEdit(parent) {
-    // paintEvent fills the whole field before QLineEdit draws on it: nothing beneath (the
-    // window, a box's frame) needs painting again when the field changes.
+    // The whole field is filled before QLineEdit draws on it: nothing beneath (the window, a
+    // box's frame) needs painting again when the field changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (FieldStyle* style = FieldStyle::of(parent)) {
         setStyle(style);
@@ -255,9 +255,10 @@ void QtField::setFill(const QColor& fill) {
 }
 
 void QtField::paintEvent(QPaintEvent* e) {
-    {
+    // The field's own style fills it as it draws the panel.
+    if (!qobject_cast<FieldStyle*>(style())) {
         QPainter p(this);
-        p.fillRect(rect(), m_fill.isValid() ? m_fill : palette().color(QPalette::Base));
+        p.fillRect(rect(), background());
     }
     QLineEdit::paintEvent(e);
 }

@@ -33,6 +33,10 @@ public:
     // The colour to fill the field with; an invalid colour keeps the system's.
     void setFill(const QColor& fill);
     const QColor& fill() const { return m_fill; }
+    // What the whole field is filled with before its frame and text are drawn.
+    QColor background() const {
+        return m_fill.isValid() ? m_fill : palette().color(QPalette::Base);
+    }
     void setMenuExtension(MenuExtension extend) { m_extendMenu = std::move(extend); }
     // What the context menu's Paste does instead of inserting the clipboard's text (the
     // window's paste, which enters a puzzle as Ctrl+V does).

@@ -1031,16 +1031,13 @@ void WindowTest::statusLineCutsWhatDoesNotFit() {
 // in every state a field shows: typed, calculated, in error, with and without the focus.
 void WindowTest::fieldsCopiedAsDrawn_data() {
     QTest::addColumn<QString>("style");
-    QTest::addColumn<bool>("copied");
 
-    QTest::newRow("classic") << QStringLiteral("Windows") << true;
-    // Its frames are antialiased: drawn every time.
-    QTest::newRow("Fusion") << QStringLiteral("Fusion") << false;
+    QTest::newRow("classic") << QStringLiteral("Windows");
+    QTest::newRow("Fusion (antialiased)") << QStringLiteral("Fusion");
 }
 
 void WindowTest::fieldsCopiedAsDrawn() {
     QFETCH(QString, style);
-    QFETCH(bool, copied);
     QString before = QApplication::style()->name();
     auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
     QApplication::setStyle(style);
@@ -1053,7 +1050,7 @@ void WindowTest::fieldsCopiedAsDrawn() {
     QImage copiedImage = window()->grab().toImage();
     auto* fieldStyle = window()->findChild<platform::FieldStyle*>();
     QVERIFY(fieldStyle);
-    QCOMPARE(fieldStyle->copies() > 0, copied);
+    QVERIFY(fieldStyle->copies() > 0);
     for (platform::QtField* f : window()->fields()) {
         f->setStyle(nullptr);
     }
