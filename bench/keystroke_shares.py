@@ -8,7 +8,13 @@
 # keystroke plugin's own stamping is left out.
 # The profile: the samples of `perf record -k mono -e cpu-clock --call-graph dwarf`, written
 # out by `perf script -F tid,time,ip,sym --ns`.
-# Usage: keystroke_shares.py PERF_SCRIPT_OUTPUT KEYS_TSV
+# Keys are told apart by kind, and the digits and deletions that repaint 20 widgets or more
+# (those that fill or empty most of the grid) are counted once more on a line of their own.
+# With --hz, each line also gives its keys' mean time to the screen and how much of it the
+# program spent on a CPU (its samples at that rate): on a busy machine the rest is waiting.
+# Usage: keystroke_shares.py PERF_SCRIPT_OUTPUT KEYS_TSV [PROGRAM] [--hz RATE]
+#   PROGRAM: the program as the keys name it ("xolvik", "xolvik, map open"; default the first)
+import argparse
 import bisect
 import collections
 import sys
@@ -24,6 +30,9 @@ SHARES = [
     ("key, focus", ["QGuiApplicationPrivate::processKeyEvent"]),
 ]
 NAMES = [name for name, _ in SHARES] + ["other"]
+KINDS = ("digit", "deletion", "arrow")
+MANY_WIDGETS = 20
+FILLING = "fill/empty"
 
 
 def share_of(stack):
@@ -51,32 +60,51 @@ def samples(path):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: keystroke_shares.py PERF_SCRIPT_OUTPUT KEYS_TSV")
+    parser = argparse.ArgumentParser()
+    parser.add_argument("perf_script")
+    parser.add_argument("keys_tsv")
+    parser.add_argument("program", nargs="?", default="xolvik")
+    parser.add_argument("--hz", type=float,
+                        help="the profile's sampling rate (perf record -F): adds each key's mean "
+                        "time to the screen and the part of it the program was on a CPU")
+    args = parser.parse_args()
     keys = []
-    with open(sys.argv[2], encoding="utf-8") as f:
+    with open(args.keys_tsv, encoding="utf-8") as f:
         next(f)
         for line in f:
-            program, _, _, kind, _, _, shown, _, arrival = line.rstrip("\n").split("\t")
-            if program == "xolvik" and shown != "none":
-                keys.append((int(arrival), int(arrival) + round(float(shown) * 1e3), kind))
+            program, _, _, kind, _, _, shown, widgets, arrival = line.rstrip("\n").split("\t")
+            if program == args.program and shown != "none":
+                many = kind != "arrow" and int(widgets) >= MANY_WIDGETS
+                keys.append((int(arrival), int(arrival) + round(float(shown) * 1e3), kind, many))
     keys.sort()
     starts = [k[0] for k in keys]
     counts = collections.defaultdict(collections.Counter)
-    for when, stack in samples(sys.argv[1]):
+    for when, stack in samples(args.perf_script):
         i = bisect.bisect_right(starts, when) - 1
         if i >= 0 and when <= keys[i][1]:
-            counts[keys[i][2]][share_of(stack)] += 1
-    counts["all keys"] = sum(counts.values(), collections.Counter())
+            share = share_of(stack)
+            counts[keys[i][2]][share] += 1
+            if keys[i][3]:
+                counts[FILLING][share] += 1
+    counts["all keys"] = sum((counts[k] for k in KINDS), collections.Counter())
+    # The keys of each line: how many, and their time to the screen in all.
+    shown = collections.defaultdict(lambda: [0, 0])
+    for start, end, kind, many in keys:
+        for line in [kind, "all keys"] + ([FILLING] if many else []):
+            shown[line][0] += 1
+            shown[line][1] += end - start
 
-    print("%-10s %8s " % ("keys", "samples") + " ".join("%12s" % n for n in NAMES[1:]))
-    for kind in ("digit", "deletion", "arrow", "all keys"):
+    extra = "%9s %9s" % ("ms/key", "CPU ms") if args.hz else ""
+    print("%-10s %8s " % ("keys", "samples") + " ".join("%12s" % n for n in NAMES[1:]) + extra)
+    for kind in KINDS + (FILLING, "all keys"):
         c = counts[kind]
         total = sum(c.values()) - c["probe"]
         if total:
+            if args.hz:
+                n, ns = shown[kind]
+                extra = "%9.2f %9.2f" % (ns / n / 1e6, sum(c.values()) / args.hz / n * 1e3)
             print("%-10s %8d " % (kind, total) +
-                  " ".join("%11.1f%%" % (100 * c[n] / total) for n in NAMES[1:]))
-
+                  " ".join("%11.1f%%" % (100 * c[n] / total) for n in NAMES[1:]) + extra)
 
 if __name__ == "__main__":
     main()
