@@ -13,7 +13,7 @@
 # figure, while whatever a key always costs shows in every run.
 # Prints a table; --out writes the figures as JSON, --keys every key's times.
 # The puzzles come from the directory in XOLVIK_PUZZLES, else the repository's puzzles/.
-# --wrap runs the program under a profiler.
+# --wrap runs the program under a profiler ({program} in it names each run's own output).
 # Usage: keystroke.py BUILD_DIR [--puzzles N] [--runs RUNS] [--out FILE] [--keys FILE]
 #                     [--wrap COMMAND]
 import argparse
@@ -210,7 +210,8 @@ def main():
     parser.add_argument("--out", help="write the figures to this JSON file")
     parser.add_argument("--keys", help="write every key's times to this file, a line each")
     parser.add_argument("--wrap", default="",
-                        help="run the program under this command, e.g. a profiler")
+                        help="run the program under this command, e.g. a profiler; {program} "
+                        "in it becomes xolvik, or xolvik-map for the one with its map open")
     args = parser.parse_args()
 
     # Always on a display of our own (tools/with-xvfb.sh).
@@ -235,10 +236,13 @@ def main():
     os.makedirs(os.path.dirname(os.path.join(map_config, SETTINGS)))
     with open(os.path.join(map_config, SETTINGS), "w", encoding="utf-8") as f:
         f.write("[candidateMap]\nopen=true\n")
-    programs = [Program("xolvik", shlex.split(args.wrap) + [program], plugins, 0, "^Xolvik",
+    def wrapped(name):
+        return shlex.split(args.wrap.replace("{program}", name)) + [program]
+
+    programs = [Program("xolvik", wrapped("xolvik"), plugins, 0, "^Xolvik",
                         env={"XDG_CONFIG_HOME": plain_config}),
                 Program("bare dialog", [bare], plugins, 520, "^bare dialog$"),
-                Program("xolvik, map open", shlex.split(args.wrap) + [program], plugins, 0,
+                Program("xolvik, map open", wrapped("xolvik-map"), plugins, 0,
                         "^Xolvik", y=400, env={"XDG_CONFIG_HOME": map_config})]
     # The map beside its grid, clear of the other windows.
     with_map = programs[2]
