@@ -11,9 +11,10 @@ namespace platform {
 
 namespace {
 
-// Each field has a palette of its own, so a look is a field's; the panels of fields since
-// changed are dropped all at once past this many.
-constexpr qsizetype kMostPanels = 1024;
+// Each field has a palette of its own, so a look is a field's: 81 fields, each plain, blue or
+// red, with the focus or without, in an active window or not, make under a thousand. Past
+// this many (after a change of the desktop's palette, say) they are all dropped at once.
+constexpr qsizetype kMostPanels = 2048;
 
 // Whether drawing `image` over any background gives what drawing its content there gave:
 // every pixel either left alone or covered outright.
