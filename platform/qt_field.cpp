@@ -265,8 +265,9 @@ void QtField::paintEvent(QPaintEvent* e) {
 
 void QtField::initStyleOption(QStyleOptionFrame* option) const {
     QLineEdit::initStyleOption(option);
-    // The background is painted in paintEvent. The palette without it is kept while the
-    // field's own stays the same: a copy of every role each paint showed in the profile.
+    // The field's fill lies beneath the panel already (painted by its FieldStyle, or by
+    // paintEvent without one). The palette without a background is kept while the field's
+    // own stays the same: a copy of every role each paint showed in the profile.
     if (option->palette.cacheKey() != m_panelSource) {
         m_panelSource = option->palette.cacheKey();
         m_panelPalette = option->palette;
