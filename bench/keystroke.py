@@ -201,6 +201,20 @@ def figures(samples, widgets):
             "mean_widgets_painted": round(sum(widgets) / len(widgets), 1)}
 
 
+def print_rows(x, b):
+    """The table's rows: each kind of key in the program `x` beside the bare dialog `b`, then
+    the ratios of all keys."""
+    for row, label in (("all", "all keys"), ("digits", "digits (a pass each)"),
+                       ("deletions", "deletions (a pass each)"), ("arrows", "arrows")):
+        print("%-24s %6d %7.2f %6.2f %6.2f %7.1f %7.2f %6.2f %6.2f %7.1f" % (
+            label, x[row]["keys"], x[row]["median_ms"], x[row]["p99_ms"], x[row]["worst_ms"],
+            x[row]["mean_widgets_painted"], b[row]["median_ms"], b[row]["p99_ms"],
+            b[row]["worst_ms"], b[row]["mean_widgets_painted"]))
+    print("%-24s %6s %6.2fx %5.2fx %5.2fx" % (
+        "ratio, all keys", "", x["all"]["median_ms"] / b["all"]["median_ms"],
+        x["all"]["p99_ms"] / b["all"]["p99_ms"], x["all"]["worst_ms"] / b["all"]["worst_ms"]))
+
+
 def main():
     parser = argparse.ArgumentParser(description="Keystroke latency beside a bare Qt dialog")
     parser.add_argument("build")
@@ -303,26 +317,10 @@ def main():
     print("%-24s %6s %7s %6s %6s %7s %7s %6s %6s %7s" % (
         "top95, %d puzzles" % len(puzzles), "keys", "median", "p99", "worst", "widgets",
         "median", "p99", "worst", "widgets"))
-    for row, label in (("all", "all keys"), ("digits", "digits (a pass each)"),
-                       ("deletions", "deletions (a pass each)"), ("arrows", "arrows")):
-        print("%-24s %6d %7.2f %6.2f %6.2f %7.1f %7.2f %6.2f %6.2f %7.1f" % (
-            label, x[row]["keys"], x[row]["median_ms"], x[row]["p99_ms"], x[row]["worst_ms"],
-            x[row]["mean_widgets_painted"], b[row]["median_ms"], b[row]["p99_ms"],
-            b[row]["worst_ms"], b[row]["mean_widgets_painted"]))
-    print("%-24s %6s %6.2fx %5.2fx %5.2fx" % (
-        "ratio, all keys", "", x["all"]["median_ms"] / b["all"]["median_ms"],
-        x["all"]["p99_ms"] / b["all"]["p99_ms"], x["all"]["worst_ms"] / b["all"]["worst_ms"]))
+    print_rows(x, b)
     m = result["xolvik_map_open"]["shown"]
     print("\nthe candidate map open, ms         %-29s %s" % ("xolvik, map open", "bare dialog"))
-    for row, label in (("all", "all keys"), ("digits", "digits (a pass each)"),
-                       ("deletions", "deletions (a pass each)"), ("arrows", "arrows")):
-        print("%-24s %6d %7.2f %6.2f %6.2f %7.1f %7.2f %6.2f %6.2f %7.1f" % (
-            label, m[row]["keys"], m[row]["median_ms"], m[row]["p99_ms"], m[row]["worst_ms"],
-            m[row]["mean_widgets_painted"], b[row]["median_ms"], b[row]["p99_ms"],
-            b[row]["worst_ms"], b[row]["mean_widgets_painted"]))
-    print("%-24s %6s %6.2fx %5.2fx %5.2fx" % (
-        "ratio, all keys", "", m["all"]["median_ms"] / b["all"]["median_ms"],
-        m["all"]["p99_ms"] / b["all"]["p99_ms"], m["all"]["worst_ms"] / b["all"]["worst_ms"]))
+    print_rows(m, b)
     for program in programs:
         unpainted = result[key_of(program.name)]["unpainted"]
         if unpainted:
