@@ -3,9 +3,12 @@
 // 81 cells, a PNG of the size asked, a write that fails leaving no file (and an old one as it
 // was), the command line's requests and their errors, and the window's sheets of the grid and
 // of a whole collection.
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -15,6 +18,7 @@
 #include "tests/support/window_fixture.h"
 #include "ui/export_command.h"
 #include "ui/export_file.h"
+#include "ui/print_choices.h"
 #include "ui/puzzle_files.h"
 
 namespace {
@@ -74,6 +78,7 @@ private slots:
     void commandLine_data();
     void commandLine();
     void windowSheets();
+    void printShowsThePreview();
 
 private:
     WindowFixture m_fx;
@@ -242,6 +247,35 @@ void ExportTest::windowSheets() {
     QCOMPARE(int(one->items.size()), 1);
     QCOMPARE(one->items[0].picture.cells[0].kind, PictureCell::Given);  // 5 of puzzle 2
     QCOMPARE(one->items[0].picture.cells[2].kind, PictureCell::Own);    // solved
+    m_fx.close();
+}
+
+// Print (Ctrl+P): what to print asked, then Qt's preview of the pages, the collection's 95
+// puzzles 6 a page on 16.
+void ExportTest::printShowsThePreview() {
+    m_fx.open();
+    CXolvikDlg* w = m_fx.window();
+    QVERIFY(w->files()->open(kTop95, 1));
+    int pages = 0;
+    whenOpened(w, [&](QWidget* asked) {
+        auto* choices = qobject_cast<PrintChoices*>(asked);
+        QVERIFY(choices);
+        auto* amount = choices->findChildren<QComboBox*>().value(1);
+        QVERIFY(amount && amount->isEnabled());
+        amount->setCurrentIndex(amount->findData(6));
+        whenOpened(choices, [&](QWidget* shown) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(shown);
+            QVERIFY(preview);
+            auto* pageView = preview->findChild<QPrintPreviewWidget*>();
+            QVERIFY(pageView);
+            QTRY_VERIFY(pageView->pageCount() > 0);
+            pages = pageView->pageCount();
+            preview->reject();
+        });
+        choices->accept();
+    });
+    QTest::keyClick(m_fx.field({1, 1}), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(pages, 16);
     m_fx.close();
 }
 

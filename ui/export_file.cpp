@@ -22,10 +22,6 @@ constexpr int kPdfResolution = 1200;
 // The margin around a lone grid in a picture, in its cells.
 constexpr double kPictureMargin = 0.25;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Export", text);
-}
-
 bool loneGrid(const Sheet& sheet) {
     return sheet.items.size() <= 1 && sheet.title.isEmpty() &&
            (sheet.items.empty() || sheet.items[0].number == 0);
@@ -48,17 +44,17 @@ QString writePdf(QSaveFile& file, const Sheet& sheet, const ExportOptions& optio
                                   QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
     QPainter p;
     if (!p.begin(&pdf)) {
-        return tr("PDF を書けません");
+        return QCoreApplication::translate("Export", "PDF を書けません");
     }
     double unitsPerPoint = kPdfResolution / 72.0;
     QRectF area(QPointF(0, 0), QSizeF(pdf.width(), pdf.height()));
     for (int page = 0; page < sheet.pageCount(); ++page) {
         if (page > 0 && !pdf.newPage()) {
-            return tr("PDF を書けません");
+            return QCoreApplication::translate("Export", "PDF を書けません");
         }
         drawSheetPage(p, area, sheet, page, unitsPerPoint);
     }
-    return p.end() ? QString() : tr("PDF を書けません");
+    return p.end() ? QString() : QCoreApplication::translate("Export", "PDF を書けません");
 }
 
 QString writeSvg(QSaveFile& file, const Sheet& sheet, const ExportOptions& options) {
@@ -71,10 +67,10 @@ QString writeSvg(QSaveFile& file, const Sheet& sheet, const ExportOptions& optio
     svg.setTitle(sheet.title.isEmpty() ? QStringLiteral("Xolvik") : sheet.title);
     QPainter p;
     if (!p.begin(&svg)) {
-        return tr("SVG を書けません");
+        return QCoreApplication::translate("Export", "SVG を書けません");
     }
     drawSheetPage(p, pictureArea(sheet, size, 1), sheet, 0, 1);
-    return p.end() ? QString() : tr("SVG を書けません");
+    return p.end() ? QString() : QCoreApplication::translate("Export", "SVG を書けません");
 }
 
 QString writePng(QSaveFile& file, const Sheet& sheet, const ExportOptions& options) {
@@ -85,7 +81,7 @@ QString writePng(QSaveFile& file, const Sheet& sheet, const ExportOptions& optio
     int height = static_cast<int>(std::lround(width * points.height() / points.width()));
     QImage image(width, std::max(1, height), QImage::Format_RGB32);
     if (image.isNull()) {
-        return tr("PNG の画像が大きすぎます");
+        return QCoreApplication::translate("Export", "PNG の画像が大きすぎます");
     }
     image.fill(Qt::white);
     double unitsPerPoint = width / points.width();
@@ -100,7 +96,9 @@ QString writePng(QSaveFile& file, const Sheet& sheet, const ExportOptions& optio
                       unitsPerPoint);
     }
     QImageWriter writer(&file, "png");
-    return writer.write(image) ? QString() : tr("PNG を書けません: %1").arg(writer.errorString());
+    return writer.write(image) ? QString()
+                               : QCoreApplication::translate("Export", "PNG を書けません: %1")
+                                     .arg(writer.errorString());
 }
 
 }  // namespace
@@ -131,12 +129,15 @@ QSizeF pictureSize(const Sheet& sheet, const ExportOptions& options) {
 QString writeExport(const QString& path, ExportFormat format, const Sheet& sheet,
                     const ExportOptions& options) {
     if (format != ExportFormat::Pdf && sheet.pageCount() > 1) {
-        return tr("SVG と PNG は 1 ページだけです (%1 ページになります): PDF にしてください")
+        return QCoreApplication::translate(
+                   "Export",
+                   "SVG と PNG は 1 ページだけです (%1 ページになります): PDF にしてください")
             .arg(sheet.pageCount());
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return tr("%1 を書けません: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("Export", "%1 を書けません: %2")
+            .arg(path, file.errorString());
     }
     QString why;
     errno = 0;
@@ -158,10 +159,11 @@ QString writeExport(const QString& path, ExportFormat format, const Sheet& sheet
     if (!why.isEmpty()) {
         file.cancelWriting();
         file.commit();  // removes the temporary file
-        return tr("%1 を書けません: %2").arg(path, why);
+        return QCoreApplication::translate("Export", "%1 を書けません: %2").arg(path, why);
     }
     if (!file.commit()) {
-        return tr("%1 を書けません: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("Export", "%1 を書けません: %2")
+            .arg(path, file.errorString());
     }
     return QString();
 }
