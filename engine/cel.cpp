@@ -81,7 +81,8 @@ int Cel::readNum(PassContext& pass) {
     pass.trace("num[%d,%d]=<%s>\n", row, col, shown);
     stat = STAT_FIX;
     num = buf[0] - '1';
-    flg[num] = true;
+    // A digit the player removed from this cell cannot go in: its numFix meets no flag.
+    flg[num] = (pass.removals[index()] >> num & 1) == 0;
     if (old != STAT_EMPTY) {
         return 1;
     }

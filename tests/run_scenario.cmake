@@ -1,9 +1,18 @@
 # SPDX-License-Identifier: MIT
-# Runs one replay scenario and compares it with its expected output.
+# Runs one replay scenario and compares it with its expected output; with KEEP (words separated
+# by '|'), only the output lines whose first word is one of them are compared.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 execute_process(COMMAND ${REPLAY} ${SCRIPT}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(DEFINED KEEP)
+  # Every newline doubled, so that each line matched takes its own newline on either side.
+  string(REPLACE "\n" "\n\n" doubled "\n${out}")
+  string(REGEX MATCHALL "\n(${KEEP})( [^\n]*)?\n" lines "${doubled}")
+  list(JOIN lines "" kept)
+  string(REPLACE "\n\n" "\n" kept "${kept}")
+  string(REGEX REPLACE "^\n" "" out "${kept}")
+endif()
 file(READ ${dir}/${name}.out expected)
 set(expected_status 0)
 set(expected_err "")
