@@ -6,12 +6,15 @@ get_filename_component(name ${SCRIPT} NAME_WE)
 execute_process(COMMAND ${REPLAY} ${SCRIPT}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 if(DEFINED KEEP)
-  # Every newline doubled, so that each line matched takes its own newline on either side.
-  string(REPLACE "\n" "\n\n" doubled "\n${out}")
-  string(REGEX MATCHALL "\n(${KEEP})( [^\n]*)?\n" lines "${doubled}")
-  list(JOIN lines "" kept)
-  string(REPLACE "\n\n" "\n" kept "${kept}")
-  string(REGEX REPLACE "^\n" "" out "${kept}")
+  # Every newline doubled, so that each line stands between newlines of its own: the lines kept
+  # are marked, then every other line goes (no list: the lines may hold ';' and brackets).
+  string(ASCII 1 mark)
+  string(REPLACE "\n" "\n\n" out "\n${out}")
+  string(REGEX REPLACE "\n(${KEEP})( [^\n]*)?\n" "\n${mark}\\1\\2\n" out "${out}")
+  string(REGEX REPLACE "\n[^${mark}\n][^\n]*\n" "" out "${out}")
+  string(REPLACE "${mark}" "" out "${out}")
+  string(REPLACE "\n\n" "\n" out "${out}")
+  string(REGEX REPLACE "^\n" "" out "${out}")
 endif()
 file(READ ${dir}/${name}.out expected)
 set(expected_status 0)

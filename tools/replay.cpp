@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "puzzle/puzzle_text.h"
+#include "solve/explain_command.h"
+#include "solve/make_puzzle.h"
 #include "solve/solution_count.h"
 #include "solve/step_commands.h"
 
@@ -156,8 +158,8 @@ bool Replay::runLine(std::string_view line, std::string& error) {
         return openFile(rest, error);
     } else if (command == "exclude" || command == "include") {
         return removal(command, rest, error);
-    } else if (command == "grid" || command == "step" || command == "steps" || command == "path" ||
-               command == "rate") {
+    } else if (command == "grid" || command == "new" || command == "step" || command == "steps" ||
+               command == "explain" || command == "path" || command == "rate") {
         return stepCommand(command, rest, space != std::string_view::npos, error);
     } else if (command == "clear" || command == "undo" || command == "redo" || command == "hint") {
         if (space != std::string_view::npos) {
@@ -228,9 +230,28 @@ bool Replay::stepCommand(std::string_view command, std::string_view rest, bool s
         m_session.enterPosition(*grid);
         return true;
     }
-    if (command == "steps") {
+    if (command == "new") {
+        std::optional<solve::NewCommand> made = solve::newCommand(rest, error);
+        if (!made) {
+            return false;
+        }
+        if (out) {
+            *out << made->line;
+        }
+        // Given as `grid` gives a position: every digit a given, at level 0.
+        solve::GridCommand grid;
+        grid.digits = made->puzzle.givens;
+        for (size_t c = 0; c < grid.given.size(); ++c) {
+            grid.given[c] = grid.digits[c] != 0;
+        }
+        m_session.enterPosition(grid);
+        return true;
+    }
+    if (command == "steps" || command == "explain") {
         solve::Position position = m_session.position();
-        std::optional<std::string> lines = solve::stepsCommand(position, rest, error);
+        std::optional<std::string> lines = command == "steps"
+                                               ? solve::stepsCommand(position, rest, error)
+                                               : solve::explainCommand(position, rest, error);
         if (!lines) {
             return false;
         }

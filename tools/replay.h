@@ -27,8 +27,10 @@
 //   include R C D   the player takes that removal back (Session::include)
 //   grid G [D ...]  the session is given a position (Session::enterPosition; G and D as
 //                   solve/step_commands.h reads them)
-//   step, steps ID, rate   the step finder's lines (solve/step_commands.h) on
-//                   Session::position(), which they leave as it is
+//   new LEVEL SEED  a puzzle of LEVEL made from SEED (solve/make_puzzle.h): its line, then
+//                   the puzzle given as `grid` gives a position, every digit a given
+//   step, steps ID, explain ID, rate   the step finder's lines (solve/step_commands.h,
+//                   solve/explain_command.h) on Session::position(), which they leave as it is
 //   path            Session::path: each step's line, then the effects of applying it; last
 //                   "path solved N SCORE LEVEL" or "path stuck N"
 #pragma once
@@ -98,7 +100,8 @@ private:
     bool openFile(std::string_view rest, std::string& error);
     // `exclude R C D`, `include R C D`: false with the reason in `error`.
     bool removal(std::string_view command, std::string_view rest, std::string& error);
-    // `grid`, `step`, `steps ID`, `path`, `rate`: false with the reason in `error`.
+    // `grid`, `new`, `step`, `steps ID`, `explain ID`, `path`, `rate`: false with the reason
+    // in `error`.
     bool stepCommand(std::string_view command, std::string_view rest, bool spaced,
                      std::string& error);
 
