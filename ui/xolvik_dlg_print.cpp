@@ -33,7 +33,7 @@ std::optional<Sheet> CXolvikDlg::sheetFor(const PrintChoice& choice, QString& er
     if (!choice.collection || m_session.collection().number == 0) {
         int solutions = 0;
         std::optional<BoardPicture> picture =
-            pictureOf(m_session, choice.content, RemovedCandidates{}, &solutions);
+            pictureOf(m_session, choice.content, m_session.removals(), &solutions);
         if (!picture) {
             noSolution(solutions);
             return std::nullopt;
