@@ -261,8 +261,6 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
         <translation>PNG image (*.png)</translation>
     </message>
     <message>
-        <source>PNG 画像の幅 (ピクセル):</source>
-        <translation>Width of the PNG image (pixels):</translation>
         <source>易しい(&amp;E)</source>
         <translation>&amp;Easy</translation>
     </message>
@@ -322,6 +320,10 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
     <message>
         <source>新しい問題: %1、スコア %2、最難の手筋 %3</source>
         <translation>New puzzle: %1, score %2, hardest technique %3</translation>
+    </message>
+    <message>
+        <source>PNG 画像の幅 (ピクセル):</source>
+        <translation>Width of the PNG image (pixels):</translation>
     </message>
 </context>
 <context>
