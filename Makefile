@@ -29,16 +29,20 @@ DEPS_RUN += qt6-tools-dev qt6-l10n-tools
 # Qt's Wayland platform plugin and Qt's own translations; libqqwing, which the solve library
 # builds with (its puzzles feed the check's tests and benchmarks; the program makes its own).
 DEPS_RUN += qt6-wayland qt6-translations-l10n libqqwing-dev
+# Printing and export: Qt's SVG writer (Qt's print support comes with qt6-base-dev) and DejaVu
+# Sans, whose bold digits a PDF holds as a face of their own.
+DEPS_RUN += qt6-svg-dev fonts-dejavu-core
 # The tests (`make test`): GoogleTest; Google Benchmark for the smoke run of the benchmarks;
 # clang with libFuzzer for the fuzz run; the window's end-to-end test in Xvfb, driven by
 # xdotool (xclip pastes), read by ImageMagick; the validators of the launcher and the
 # metainfo, dpkg-shlibdeps for the package's dependencies, Qt's SVG renderer for the check
-# of the scalable icon, and a session bus with the accessibility bus and its Python client
+# of the scalable icon (and of an exported SVG), poppler's tools to read an exported PDF back,
+# and a session bus with the accessibility bus and its Python client
 # for the screen-reader check. (Test-only tools, such as a Wayland compositor or a package
 # linter, go here too.)
 DEPS_TEST := libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
 DEPS_TEST += xvfb xdotool imagemagick xclip
-DEPS_TEST += desktop-file-utils appstream dpkg-dev qt6-svg-dev dbus-daemon at-spi2-core python3-pyatspi
+DEPS_TEST += desktop-file-utils appstream dpkg-dev qt6-svg-dev poppler-utils dbus-daemon at-spi2-core python3-pyatspi
 # The window tests once more under a Wayland compositor; lintian for the package; the
 # keystroke benchmark's smoke run (its plugin talks to the X server through libxcb, Python
 # types the keys through libXtst).

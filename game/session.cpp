@@ -417,6 +417,7 @@ bool Session::openFile(const std::string& path, int number, std::string& error,
     m_place.count = file->count();
     m_file = std::move(file);
     m_place.number = number;
+    m_place.path = path;
     enterFromFile(*p);
     return true;
 }
@@ -431,8 +432,17 @@ bool Session::followFile(const std::string& path, int number) {
     m_place.count = file->count();
     m_file = std::move(file);
     m_place.number = number;
+    m_place.path = path;
     m_place.current = *p;
     return true;
+}
+
+std::optional<FilePuzzle> Session::collectionPuzzle(int number, std::string& error) {
+    error.clear();
+    if (!m_file) {
+        return std::nullopt;
+    }
+    return m_file->at(number, error);
 }
 
 bool Session::move(int by, std::string& error) {
@@ -454,6 +464,7 @@ void Session::enterLoosePuzzle(const Puzzle& puzzle) {
     m_file.reset();
     m_place.number = 0;
     m_place.count = 0;
+    m_place.path.clear();
     enterFromFile(FilePuzzle{puzzle, {}});
 }
 

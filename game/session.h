@@ -74,6 +74,7 @@ struct CollectionPlace {
     int number = 0;      // 1-based, 0 when no file is followed
     int count = 0;       // puzzles in the file, as far as it was indexed
     FilePuzzle current;  // the puzzle last entered from it, with its metadata
+    std::string path;    // the file, as it was opened; empty when none is followed
 };
 
 class Session : private TextFields::Listener {
@@ -184,6 +185,9 @@ public:
     // Enters a puzzle that comes from no file (a text dropped): no file is followed from then on.
     void enterLoosePuzzle(const Puzzle& puzzle);
     const CollectionPlace& collection() const { return m_place; }
+    // Puzzle `number` (1-based) of the file followed, read without entering it (to print the
+    // collection); nullopt with the reason in `error`, or with none when no file is followed.
+    std::optional<FilePuzzle> collectionPuzzle(int number, std::string& error);
     // The text of a file holding the typed digits in `form`, with the metadata of the puzzle
     // entered from a file when the typed digits are still that puzzle.
     std::string fileText(PuzzleForm form) const;

@@ -14,6 +14,12 @@
   --help     この説明を表示して終了します
   --version  バージョンを表示して終了します
 
+%1 --export OUT [--what WHAT] [--per-page K] [--paper a4|letter]
+   [--size PIXELS] FILE [N|all]
+  画面なしで問題を OUT (.pdf、.svg、.png) に書き出します。WHAT: puzzle
+  (問題)、grid (盤面)、candidates (候補つき)、solution (解答)。all で
+  FILE の問題すべてを、1 ページに K 問 (1、2、4、6) ずつ。
+
 Qt のオプション (-platform、-style、-display など) も使えます。
 </source>
         <translation>Usage: %1 [OPTION]... [PUZZLE | FILE] [N]
@@ -25,6 +31,12 @@ Works out the candidates of a 9x9 number-placement puzzle as you type its givens
   --         no argument after this one is an option
   --help     show this help and exit
   --version  show the version and exit
+
+%1 --export OUT [--what WHAT] [--per-page K] [--paper a4|letter]
+   [--size PIXELS] FILE [N|all]
+  writes the puzzle to OUT (.pdf, .svg, .png) without a display. WHAT: puzzle,
+  grid, candidates or solution. With all, every puzzle of FILE, K a page (1, 2,
+  4 or 6).
 
 Qt&apos;s own options (-platform, -style, -display ...) work as usual.
 </translation>
@@ -209,6 +221,46 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
         <translation>Pre&amp;vious Puzzle</translation>
     </message>
     <message>
+        <source>印刷(&amp;V)...</source>
+        <translation>Print (&amp;J)...</translation>
+    </message>
+    <message>
+        <source>書き出し(&amp;X)...</source>
+        <translation>Export (&amp;Q)...</translation>
+    </message>
+    <message>
+        <source>最初の数字には解がありません</source>
+        <translation>The givens have no solution</translation>
+    </message>
+    <message>
+        <source>最初の数字には解が二つ以上あります</source>
+        <translation>The givens have more than one solution</translation>
+    </message>
+    <message>
+        <source>問題 %1: %2</source>
+        <translation>Puzzle %1: %2</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>書き出し</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG 画像 (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
         <source>易しい(&amp;E)</source>
         <translation>&amp;Easy</translation>
     </message>
@@ -269,6 +321,10 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
         <source>新しい問題: %1、スコア %2、最難の手筋 %3</source>
         <translation>New puzzle: %1, score %2, hardest technique %3</translation>
     </message>
+    <message>
+        <source>PNG 画像の幅 (ピクセル):</source>
+        <translation>Width of the PNG image (pixels):</translation>
+    </message>
 </context>
 <context>
     <name>CandidateMap</name>
@@ -306,6 +362,33 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
     <message>
         <source>閉じる(&amp;L)</source>
         <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>PDF を書けません</source>
+        <translation>cannot write the PDF</translation>
+    </message>
+    <message>
+        <source>SVG を書けません</source>
+        <translation>cannot write the SVG</translation>
+    </message>
+    <message>
+        <source>PNG の画像が大きすぎます</source>
+        <translation>the PNG image is too large</translation>
+    </message>
+    <message>
+        <source>PNG を書けません: %1</source>
+        <translation>cannot write the PNG: %1</translation>
+    </message>
+    <message>
+        <source>SVG と PNG は 1 ページだけです (%1 ページになります): PDF にしてください</source>
+        <translation>an SVG or a PNG holds one page (this makes %1): write a PDF</translation>
+    </message>
+    <message>
+        <source>%1 を書けません: %2</source>
+        <translation>cannot write %1: %2</translation>
     </message>
 </context>
 <context>
@@ -418,6 +501,44 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
     </message>
 </context>
 <context>
+    <name>PrintChoices</name>
+    <message>
+        <source>問題 (最初の数字だけ)</source>
+        <translation>The puzzle (its givens only)</translation>
+    </message>
+    <message>
+        <source>今の盤面</source>
+        <translation>The grid as it stands</translation>
+    </message>
+    <message>
+        <source>候補つきの盤面</source>
+        <translation>The grid with its candidates</translation>
+    </message>
+    <message>
+        <source>解答</source>
+        <translation>The solution</translation>
+    </message>
+    <message>
+        <source>この問題だけ</source>
+        <translation>This puzzle only</translation>
+    </message>
+    <message numerus="yes">
+        <source>問題集の %n 問すべて、1 ページに %1 問</source>
+        <translation>
+            <numerusform>All %n puzzle of the collection, %1 a page</numerusform>
+            <numerusform>All %n puzzles of the collection, %1 a page</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>内容(&amp;C):</source>
+        <translation>&amp;Contents:</translation>
+    </message>
+    <message>
+        <source>問題(&amp;P):</source>
+        <translation>&amp;Puzzles:</translation>
+    </message>
+</context>
+<context>
     <name>PuzzleFiles</name>
     <message>
         <source>問題のファイルを開く</source>
@@ -450,6 +571,13 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
     <message>
         <source>問題を保存できません。</source>
         <translation>Cannot save the puzzle.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>問題 %1</source>
+        <translation>Puzzle %1</translation>
     </message>
 </context>
 <context>

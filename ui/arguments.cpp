@@ -103,6 +103,11 @@ std::optional<StartRequest> helpOrVersion(int argc, char** argv, const char* pro
                     "  --         これより後の引数はオプションではありません\n"
                     "  --help     この説明を表示して終了します\n"
                     "  --version  バージョンを表示して終了します\n\n"
+                    "%1 --export OUT [--what WHAT] [--per-page K] [--paper a4|letter]\n"
+                    "   [--size PIXELS] FILE [N|all]\n"
+                    "  画面なしで問題を OUT (.pdf、.svg、.png) に書き出します。WHAT: puzzle\n"
+                    "  (問題)、grid (盤面)、candidates (候補つき)、solution (解答)。all で\n"
+                    "  FILE の問題すべてを、1 ページに K 問 (1、2、4、6) ずつ。\n\n"
                     "Qt のオプション (-platform、-style、-display など) も使えます。\n")
                     .arg(QString::fromLocal8Bit(program))
                     .toStdString();

@@ -8,12 +8,12 @@
 // repaints only the cells that changed since it last looked, and does nothing while closed.
 #pragma once
 
-#include <QFont>
-#include <QStaticText>
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <functional>
+
+#include "ui/board_painter.h"
+#include "ui/board_picture.h"
 
 class Session;
 
@@ -67,24 +67,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     bool event(QEvent* e) override;
-    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // What a cell was last drawn as; a change means a repaint.
-    struct Look {
-        int stat = -2;            // STAT_*, or -2 before the first look
-        int digit = -1;           // 1..9 for a typed, calculated or erroneous digit
-        unsigned candidates = 0;  // bit d - 1 for candidate d of an open cell
-        QString text;             // an erroneous cell's field text
-        bool operator==(const Look&) const = default;
-    };
-    Look lookOf(int row, int col) const;
-    // A cell holds `digit` as a candidate or as its digit.
-    bool holds(const Look& look, int digit) const;
+    // What cell (row, col) shows now: the board's, and the field's text in error.
+    PictureCell lookOf(int row, int col) const;
     void repaintCell(int row, int col);
-    // Lays the digits out once for the cell size `side`: the drawing only places them.
-    void prepareDigits(double side);
     void saveGeometryNow() const;
     void hideKeepingTheKeyboard();
     // Shows the map where it was last time (or, the first time, beside its owner), drawn
@@ -95,14 +83,14 @@ private:
     const Session& m_session;
     std::function<void(int, int)> m_focusCell;
     std::function<QString(int, int)> m_explainer;
-    std::array<Look, 81> m_look;  // by cell 9 * row + col, as last drawn
-    int m_curRow = -1;            // the current cell as last drawn
+    // The cells as last drawn: a cell that differs from its board's is repainted. The current
+    // cell and the highlight are set there when painting.
+    BoardPicture m_look;
+    bool m_fresh = true;  // every cell is drawn afresh at the next refresh
+    int m_curRow = -1;    // the current cell as last drawn
     int m_curCol = -1;
-    int m_highlight = 0;  // the highlighted digit, 0 for none
-    // The digits 1..9 laid out (index 0 unused): large, small, small and bold.
-    std::array<QStaticText, 10> m_big, m_small, m_smallBold;
-    QFont m_bigFont, m_smallFont, m_smallBoldFont;  // their fonts
-    double m_digitsSide = -1;                       // the cell size they were laid out for
-    int m_repainted = 0;                            // see repaintedLast
+    int m_highlight = 0;        // the highlighted digit, 0 for none
+    BoardPainter m_painter;     // keeps the digits laid out for the cell size
+    int m_repainted = 0;        // see repaintedLast
     bool m_ownerShown = false;  // the owner was shown once (and the map opened if it was open)
 };

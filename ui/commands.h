@@ -27,7 +27,9 @@ struct Commands {
     QAction* save = nullptr;
     QAction* next = nullptr;
     QAction* previous = nullptr;
-    QAction* why = nullptr;  // checked while the why panel is open
+    QAction* print = nullptr;       // with a preview
+    QAction* exportFile = nullptr;  // PDF, SVG or PNG
+    QAction* why = nullptr;         // checked while the why panel is open
     QAction* hint = nullptr;
     QMenu* levelMenu = nullptr;
     QActionGroup* levelGroup = nullptr;

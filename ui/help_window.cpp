@@ -84,8 +84,8 @@ HelpWindow::HelpWindow(const Commands& c, QWidget* owner) : QDialog(owner) {
     for (const QAction* a : c.newPuzzle) {
         command(a, nameOf(c.newPuzzleMenu->title()));
     }
-    for (const QAction* a :
-         {c.check, c.entryMode, c.open, c.save, c.next, c.previous, c.why, c.hint}) {
+    for (const QAction* a : {c.check, c.entryMode, c.open, c.save, c.next, c.previous, c.print,
+                             c.exportFile, c.why, c.hint}) {
         command(a);
     }
     for (const QAction* a : c.levels) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The program's entry: --help and --version; a bad argument is said in one line with exit
-// status 2, and what keeps the window from opening with status 1; otherwise the application
-// shows the grid, with the puzzle given entered, until the user closes it.
+// status 2, and what keeps the window from opening with status 1; --export writes a PDF, an
+// SVG or a PNG without a display (ui/export_command.h); otherwise the application shows the
+// grid, with the puzzle given entered, until the user closes it.
 #include <QCoreApplication>
 #include <csignal>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "ui/arguments.h"
+#include "ui/export_command.h"
 #include "ui/layout.h"
 #include "ui/startup_checks.h"
 #include "ui/xolvik_app.h"
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
             early = helpOrVersion(argc, argv, name);
         }
         return print(*early);
+    }
+    // An export draws without a display.
+    if (asksExport(argc, argv)) {
+        return runExport(argc, argv, name);
     }
     if (!hasDisplay(argc, argv)) {
         std::fprintf(stderr,

@@ -17,6 +17,8 @@
 #include "ui/classic_dialog.h"
 #include "ui/commands.h"
 #include "ui/grid.h"
+#include "ui/print_choices.h"
+#include "ui/print_sheet.h"
 #include "ui/status_line.h"
 
 class CandidateMap;
@@ -62,6 +64,13 @@ public:
     void clearGrid();
     void undoGrid() { m_session.undo(); }
     void redoGrid() { m_session.redo(); }
+    // Print (with Qt's print dialog and a preview) and Export (to a file chosen in Qt's file
+    // dialog): what to print asked first (ui/print_choices.h).
+    void printSheet();
+    void exportSheet();
+    // The sheet `choice` asks for: the grid as the session holds it, or every puzzle of the
+    // collection followed; nullopt with why in `error` (a solution asked of givens without one).
+    std::optional<Sheet> sheetFor(const PrintChoice& choice, QString& error);
     // The help window: the keys and the commands, over `owner` (this window when null).
     void showHelp(QWidget* owner = nullptr);
 

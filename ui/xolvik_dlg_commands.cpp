@@ -116,6 +116,12 @@ void CXolvikDlg::createCommands() {
     for (QAction* a : {c.open, c.save, c.next, c.previous}) {
         menu->addAction(a);
     }
+    // On paper and as a picture. (In English every letter of their names is taken by another
+    // entry: their keys follow the names.)
+    c.print = fileCommand(tr("印刷(&V)..."), QKeySequence::Print, [this] { printSheet(); });
+    c.exportFile = fileCommand(tr("書き出し(&X)..."), QKeySequence(), [this] { exportSheet(); });
+    menu->addAction(c.print);
+    menu->addAction(c.exportFile);
     menu->addSeparator();
 
     // Why, the hint and the help levels.
