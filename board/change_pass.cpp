@@ -116,6 +116,7 @@ void Board::runPass(int row, int col, bool read) {
     }
 
     if (r > 0) {
+        pass.outcome.rebuilt = true;
         m_reasons.clear();
         for (auto& line : m_cel) {
             for (Cel& c : line) {

@@ -241,18 +241,19 @@ void PuzzleWindowTest::checkMarksUntilTheNextEdit() {
     QImage before = w->grab().toImage();
     choose(QStringLiteral("解の確認"), {},
            [&](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); });
-    QTRY_COMPARE(w->session().marks(), (std::vector<int>{0, 10}));  // [1,1] 3 and [2,2] 3
+    // [1,1] 3, probably 4 (not [2,2] 3, whose removal too leaves a solution).
+    QTRY_COMPARE(w->session().marks(), (std::vector<int>{0}));
     QImage after = w->grab().toImage();
     // The pixel just left of a field, at its middle height: on the frame when marked.
     auto beside = [&](Cell c) {
         QRect r = m_fx.field(c)->geometry();
         return QPointF(r.left() - 1, r.center().y()).toPoint() * after.devicePixelRatio();
     };
-    for (Cell c : {Cell{1, 1}, Cell{2, 2}}) {
-        QCOMPARE(after.pixelColor(beside(c)), w->markColor());
-        QVERIFY(before.pixelColor(beside(c)) != w->markColor());
+    QCOMPARE(after.pixelColor(beside({1, 1})), w->markColor());
+    QVERIFY(before.pixelColor(beside({1, 1})) != w->markColor());
+    for (Cell c : {Cell{1, 2}, Cell{2, 2}}) {
+        QVERIFY(after.pixelColor(beside(c)) != w->markColor());
     }
-    QVERIFY(after.pixelColor(beside({1, 2})) != w->markColor());
 
     QTest::keyClick(m_fx.field({5, 1}), Qt::Key_7);
     QVERIFY(w->session().marks().empty());

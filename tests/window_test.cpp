@@ -27,6 +27,7 @@
 #include "ui/about_dlg.h"
 #include "ui/arguments.h"
 #include "ui/help_window.h"
+#include "ui/why_panel.h"
 #include "ui/xolvik_app.h"
 
 namespace {
@@ -968,50 +969,73 @@ void WindowTest::styleAskedFor() {
     QCOMPARE(keepsAskedStyle(got), kept);
 }
 
-// The status line draws its text whole where it fits and cut with an ellipsis where it does
-// not, as the font's own measure of the laid-out text decides, beside a note or without one.
+// The status line shows its text whole: on the first line where it fits beside the note, else
+// wrapped onto the second (at spaces, or anywhere in Japanese), the note beside the last line
+// or under a text of one. Only what two lines cannot hold is cut with an ellipsis; then the
+// tooltip and the why panel show the text and the note whole.
 void WindowTest::statusLineCutsWhatDoesNotFit_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("note");
+    QTest::addColumn<int>("lines");  // lines the text takes, 3 for more than two (cut)
 
-    const QString longCaption = QStringLiteral("Xolvik [9,9]=123456789 ") + QString(40, u'W');
-    QTest::newRow("a caption") << QStringLiteral("Xolvik [2,2]=456789") << QString();
-    QTest::newRow("too long") << longCaption << QString();
-    QTest::newRow("too long beside a note") << longCaption << QStringLiteral("問題 12/95");
-    QTest::newRow("a long note") << QStringLiteral("Xolvik [1,1]=<5>") << QString(60, u'問');
-    QTest::newRow("Japanese") << QString(30, u'盤') << QString();
-    QTest::newRow("combining marks") << QStringLiteral("e\u0301").repeated(40) << QString();
-    QTest::newRow("letters of every width") << QStringLiteral("iWl.M ").repeated(12) << QString();
+    const QString hint = QStringLiteral("ヒント: [4,5]=7 (行 4 で 7 が入るのはこのマスだけ)");
+    const QString english = QStringLiteral("no hint: the typed digits contradict each other");
+    QTest::newRow("a caption") << QStringLiteral("Xolvik [2,2]=456789") << QString() << 1;
+    QTest::newRow("a caption beside a note")
+        << QStringLiteral("Xolvik [2,2]=456789") << QStringLiteral("問題 12/95") << 1;
+    QTest::newRow("a long hint") << hint << QString() << 2;
+    QTest::newRow("a long hint beside a note") << hint << QStringLiteral("問題 12/95") << 2;
+    QTest::newRow("English at its spaces") << english << QString() << 2;
+    QTest::newRow("a long note") << QStringLiteral("Xolvik [1,1]=<5>")
+                                 << QStringLiteral("問題 12/95 ") + QString(8, u'説') << 1;
+    QTest::newRow("more than two lines") << QString(200, u'盤') << QStringLiteral("問題 1/3") << 3;
 }
 
 void WindowTest::statusLineCutsWhatDoesNotFit() {
     QFETCH(QString, text);
     QFETCH(QString, note);
+    QFETCH(int, lines);
     auto* status = window()->findChild<StatusLine*>();
     status->setNote(note);
-    // Every length up to the whole text, so that one of them ends right at the edge.
-    for (qsizetype length = 0; length <= text.size(); ++length) {
-        status->setText(text.left(length));
-        QImage shown = status->grab().toImage();
-        // The same line drawn by measuring every text with the font.
-        QImage expected(shown.size(), shown.format());
-        expected.setDevicePixelRatio(shown.devicePixelRatio());
-        expected.fill(status->palette().color(QPalette::Window));
-        {
-            QPainter p(&expected);
-            p.setFont(status->font());
-            p.setPen(status->palette().color(QPalette::WindowText));
-            QFontMetrics fm = status->fontMetrics();
-            QRect r = status->rect();
-            QString cut = fm.elidedText(note, Qt::ElideRight, r.width() / 2);
-            int noteWidth = cut.isEmpty() ? 0 : fm.horizontalAdvance(cut) + 6;
-            p.drawText(r, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, cut);
-            p.drawText(r.adjusted(0, 0, -noteWidth, 0),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                       fm.elidedText(text.left(length), Qt::ElideRight, r.width() - noteWidth));
-        }
-        QVERIFY2(shown == expected, qPrintable(QStringLiteral("length %1").arg(length)));
+    status->setText(text);
+    const StatusLine::Shown& s = status->shown();
+    QFontMetrics fm = status->fontMetrics();
+    const int width = status->width();
+    int noteWidth = s.note.isEmpty() ? 0 : fm.horizontalAdvance(s.note) + 6;
+    QVERIFY(fm.horizontalAdvance(s.first) + (s.noteLine == 1 ? noteWidth : 0) <= width);
+    QVERIFY(fm.horizontalAdvance(s.second) + (s.noteLine == 2 ? noteWidth : 0) <= width);
+    const QString ellipsis(QChar(0x2026));
+    if (lines < 3) {
+        QVERIFY2(!s.cut, qPrintable(s.first + '|' + s.second + '|' + s.note));
+        QCOMPARE(s.second.isEmpty(), lines == 1);
+        // Each line a piece of the text, in order, nothing left out but the spaces it broke at.
+        QCOMPARE(QString(s.first + s.second).remove(QLatin1Char(' ')),
+                 QString(text).remove(QLatin1Char(' ')));
+        QCOMPARE(s.note, note);
+        QVERIFY(!s.first.contains(ellipsis) && !s.second.contains(ellipsis));
+        QCOMPARE(status->whole(), QString());
+        QCOMPARE(status->toolTip(), note);
+    } else {
+        QVERIFY(s.cut);
+        QVERIFY(s.second.endsWith(ellipsis));
+        QCOMPARE(status->whole(), text + QLatin1Char('\n') + note);
+        QCOMPARE(status->toolTip(), status->whole());
     }
+    // The second line is drawn inside the widget, under the first.
+    QVERIFY(status->height() >= 2 * fm.height());
+    QVERIFY(status->geometry().bottom() < window()->height());
+
+    // The why panel, once opened, shows what was cut under the reasons; the text whole again
+    // takes it away.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    auto* why = window()->findChild<WhyPanel*>();
+    QVERIFY(why);
+    QTRY_VERIFY(!why->shown().isEmpty());
+    QCOMPARE(why->shown().contains(text), lines == 3);
+    status->setText(QStringLiteral("Xolvik [1,1]=123456789"));
+    QVERIFY(!why->shown().contains(text));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTRY_VERIFY(why->shown().isEmpty());
 }
 
 // The fields' panels copied from their first drawing give the pixels drawing each time gives,

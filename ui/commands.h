@@ -20,8 +20,9 @@ struct Commands {
     QAction* copyGrid = nullptr;
     QMenu* newPuzzleMenu = nullptr;
     std::array<QAction*, 4> newPuzzle{};  // simple, easy, intermediate, expert
-    QAction* check = nullptr;
-    QAction* entryMode = nullptr;  // checked: each digit moves on to the next field
+    QAction* check = nullptr;             // "Stop Checking" while a check runs
+    QAction* stopCheck = nullptr;         // Escape while a check runs; in no menu
+    QAction* entryMode = nullptr;         // checked: each digit moves on to the next field
     QAction* open = nullptr;
     QAction* save = nullptr;
     QAction* next = nullptr;
