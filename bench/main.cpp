@@ -149,6 +149,13 @@ private:
                 value(counters, "level_medium"), value(counters, "level_hard"),
                 value(counters, "level_unfair"), value(counters, "level_extreme"),
                 value(counters, "stuck"), value(counters, "without_look_ahead"));
+        } else if (counters.count("make_median_ms")) {
+            std::printf(
+                "%-26s %7.0f seeds, new puzzle median %8.2f ms, p95 %8.2f ms, worst %8.2f ms, "
+                "%.0f tries at the median\n",
+                name.c_str(), value(counters, "puzzles"), value(counters, "make_median_ms"),
+                value(counters, "make_p95_ms"), value(counters, "make_worst_ms"),
+                value(counters, "tries_median"));
         } else if (counters.count("median_ms")) {
             std::printf("%-26s %7.0f puzzles, median %8.1f ms, worst %8.1f ms\n", name.c_str(),
                         value(counters, "puzzles"), value(counters, "median_ms"),

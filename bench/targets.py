@@ -55,6 +55,36 @@ def main():
     rates = [counter(benchmarks, b.get("run_name", b["name"]), "rate_median_ms")
              for b in benchmarks if b["name"].startswith("BM_Rate/top1465")]
     rate_median = next((r for r in rates if r is not None), None)
+    def first_of(prefix, key):
+        """The counter of the first benchmark whose name starts with `prefix`."""
+        for b in benchmarks:
+            name = b.get("run_name", b["name"])
+            if name.startswith(prefix):
+                value = counter(benchmarks, name, key)
+                if value is not None:
+                    return value
+        return None
+    rate_worst = first_of("BM_Rate/top1465", "rate_worst_ms")
+    # The share of a collection's puzzles whose path needs a look-ahead or stops short (the
+    # worst collection), in percent: every hard puzzle is rated by reasoning.
+    shares = []
+    for b in benchmarks:
+        name = b.get("run_name", b["name"])
+        if not name.startswith("BM_Rate/") or name in (s[0] for s in shares):
+            continue
+        puzzles = counter(benchmarks, name, "puzzles")
+        without = counter(benchmarks, name, "without_look_ahead")
+        if puzzles and without is not None:
+            shares.append((name, 100.0 * (puzzles - without) / puzzles))
+    look_ahead_share = max((s[1] for s in shares), default=None)
+    # New puzzles by level: the slowest of easy, medium and hard at the 95th percentile, and
+    # of unfair and extreme at the median.
+    def make(levels, key):
+        figures = [first_of("BM_MakePuzzle/" + level + "/", key) for level in levels]
+        figures = [f for f in figures if f is not None]
+        return max(figures) if figures else None
+    make_p95 = make(("easy", "medium", "hard"), "make_p95_ms")
+    make_median = make(("unfair", "extreme"), "make_median_ms")
     # A trial of the tuned form (undone) against one of the plain form (copied in and out),
     # over the same collection's passes.
     tuned_trial = counter(benchmarks, "BM_TypePuzzles/top95", "ns_per_trial")
@@ -93,6 +123,11 @@ def main():
         ("step finder: worst first step",
          first_step_worst / 1e3 if first_step_worst is not None else None, "ms", FRAME_MS),
         ("step finder: rating median, top1465", rate_median, "ms", 20.0),
+        ("step finder: rating worst, top1465", rate_worst, "ms", 1000.0),
+        # Paths that end solved without a look-ahead: at least 99.5 % in each collection.
+        ("step finder: look-ahead or stuck", look_ahead_share, "%", 0.5),
+        ("new puzzle p95, easy to hard", make_p95, "ms", 200.0),
+        ("new puzzle median, unfair, extreme", make_median, "ms", 2000.0),
     ]
     targets = []
     print("\ntargets")

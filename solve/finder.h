@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "solve/cell_set.h"
@@ -37,6 +40,20 @@ public:
     // The open cells with exactly two candidates.
     const CellSet& bivalue() const { return m_bivalue; }
 
+    // Work that several finders share on this position (a link graph, the almost locked
+    // sets), made as T(grid) by the first finder that asks for it and kept with the grid.
+    template <class T>
+    const T& shared() const {
+        for (const auto& [type, work] : m_shared) {
+            if (type == std::type_index(typeid(T))) {
+                return *static_cast<const T*>(work.get());
+            }
+        }
+        auto work = std::make_shared<const T>(*this);
+        m_shared.emplace_back(std::type_index(typeid(T)), work);
+        return *work;
+    }
+
 private:
     const Position& m_position;
     CellSet m_open;
@@ -44,6 +61,7 @@ private:
     std::array<CellSet, 10> m_cellsWith{};
     std::array<std::array<std::uint16_t, 10>, 27> m_places{};
     std::array<std::uint16_t, 27> m_placed{};
+    mutable std::vector<std::pair<std::type_index, std::shared_ptr<const void>>> m_shared;
 };
 
 // Collects the steps of one technique.
@@ -54,6 +72,9 @@ public:
 
     // Only the first step was wanted and it is there: the finder can stop.
     bool done() const { return m_firstOnly && !m_steps.empty(); }
+    // Only the first step is wanted (a finder that orders its steps, shortest first say,
+    // may search for that one alone).
+    bool firstOnly() const { return m_firstOnly; }
     // The technique searched for.
     const Technique& technique() const;
     // Takes a step found: its technique set, its eliminations and placements put in order

@@ -67,6 +67,33 @@ void findHiddenRectangle(const Grid& grid, StepSink& sink);
 void findAvoidableRectangle1(const Grid& grid, StepSink& sink);
 void findAvoidableRectangle2(const Grid& grid, StepSink& sink);
 
+// sue_de_coq.cpp
+void findSueDeCoq(const Grid& grid, StepSink& sink);
+
+// chains.cpp
+void findXChain(const Grid& grid, StepSink& sink);
+void findXYChain(const Grid& grid, StepSink& sink);
+void findAic(const Grid& grid, StepSink& sink);
+void findGroupedAic(const Grid& grid, StepSink& sink);
+
+// loops.cpp
+void findContinuousNiceLoop(const Grid& grid, StepSink& sink);
+void findDiscontinuousNiceLoop(const Grid& grid, StepSink& sink);
+void findGroupedContinuousNiceLoop(const Grid& grid, StepSink& sink);
+void findGroupedDiscontinuousNiceLoop(const Grid& grid, StepSink& sink);
+
+// almost_locked_sets.cpp
+void findAlsXz(const Grid& grid, StepSink& sink);
+void findAlsXyWing(const Grid& grid, StepSink& sink);
+void findAlsXyChain(const Grid& grid, StepSink& sink);
+void findDeathBlossom(const Grid& grid, StepSink& sink);
+
+// forcing.cpp
+void findForcingChainContradiction(const Grid& grid, StepSink& sink);
+void findForcingChainVerity(const Grid& grid, StepSink& sink);
+void findForcingNetContradiction(const Grid& grid, StepSink& sink);
+void findForcingNetVerity(const Grid& grid, StepSink& sink);
+
 // look_ahead.cpp
 void findLookAhead(const Grid& grid, StepSink& sink);
 

@@ -26,6 +26,9 @@ std::optional<Step> firstStep(const Position& position) {
     }
     int count = static_cast<int>(techniques().size());
     for (int t = 0; t < count; ++t) {
+        if (techniques()[static_cast<size_t>(t)].stepsOnly) {
+            continue;
+        }
         std::vector<Step> steps = find(grid, t, true);
         if (!steps.empty()) {
             return std::move(steps.front());
@@ -37,6 +40,16 @@ std::optional<Step> firstStep(const Position& position) {
 std::vector<Step> allSteps(const Position& position, int technique) {
     Grid grid(position);
     return find(grid, technique, false);
+}
+
+std::vector<std::vector<Step>> allStepsOf(const Position& position,
+                                          const std::vector<int>& wanted) {
+    Grid grid(position);
+    std::vector<std::vector<Step>> out;
+    for (int t : wanted) {
+        out.push_back(find(grid, t, false));
+    }
+    return out;
 }
 
 std::optional<Step> firstStepOf(const Position& position, int technique) {

@@ -14,13 +14,19 @@
 namespace solve {
 
 // The first step on `position`, or none when no technique finds one (a full grid has none).
-// The uniqueness techniques are tried only when position.unique.
+// The uniqueness techniques are tried only when position.unique; those found by `steps`
+// alone (Technique::stepsOnly) never.
 std::optional<Step> firstStep(const Position& position);
 
 // Every instance of technique `technique` (an index in techniques()), in its finder's
 // order, without repeats: of steps with the same eliminations and placements the first is
 // kept. None for a uniqueness technique when !position.unique.
 std::vector<Step> allSteps(const Position& position, int technique);
+
+// allSteps for each technique of `wanted` (indices in techniques()) on one position, in that
+// order: the finders share their work on the position (a link graph, the almost locked sets,
+// the forcing chains' premises), so this is quicker than one allSteps after another.
+std::vector<std::vector<Step>> allStepsOf(const Position& position, const std::vector<int>& wanted);
 
 // The first instance of technique `technique`, in its finder's order.
 std::optional<Step> firstStepOf(const Position& position, int technique);

@@ -16,6 +16,7 @@ using enum Level;
 
 constexpr bool kUniqueness = true;
 constexpr bool kAny = false;
+constexpr bool kStepsOnly = true;
 
 constexpr Technique kTechniques[] = {
     {"full-house", Easy, 4, findFullHouse, kAny, "Full house", "フルハウス"},
@@ -84,6 +85,32 @@ constexpr Technique kTechniques[] = {
      "マルチカラー タイプ1"},
     {"multi-colors-2", Hard, 200, findMultiColors2, kAny, "Multi-colors type 2",
      "マルチカラー タイプ2"},
+    {"sue-de-coq", Unfair, 250, findSueDeCoq, kAny, "Sue de Coq", "スー・デ・コック"},
+    {"x-chain", Unfair, 260, findXChain, kAny, "X-chain", "X-チェーン"},
+    {"xy-chain", Unfair, 260, findXYChain, kAny, "XY-chain", "XY-チェーン"},
+    {"continuous-nice-loop", Unfair, 280, findContinuousNiceLoop, kAny, "Continuous nice loop",
+     "連続ナイスループ"},
+    {"discontinuous-nice-loop", Unfair, 280, findDiscontinuousNiceLoop, kAny,
+     "Discontinuous nice loop", "不連続ナイスループ"},
+    {"aic", Unfair, 280, findAic, kAny, "AIC", "AIC"},
+    {"grouped-continuous-nice-loop", Unfair, 300, findGroupedContinuousNiceLoop, kAny,
+     "Grouped continuous nice loop", "グループ連続ナイスループ"},
+    {"grouped-discontinuous-nice-loop", Unfair, 300, findGroupedDiscontinuousNiceLoop, kAny,
+     "Grouped discontinuous nice loop", "グループ不連続ナイスループ"},
+    {"grouped-aic", Unfair, 300, findGroupedAic, kAny, "Grouped AIC", "グループAIC"},
+    {"als-xz", Unfair, 300, findAlsXz, kAny, "ALS-XZ", "ALS-XZ"},
+    {"als-xy-wing", Unfair, 320, findAlsXyWing, kAny, "ALS-XY-wing", "ALS-XY-ウィング"},
+    {"als-xy-chain", Unfair, 340, findAlsXyChain, kAny, "ALS-XY-chain", "ALS-XY-チェーン"},
+    {"death-blossom", Unfair, 360, findDeathBlossom, kAny, "Death blossom", "デスブロッサム",
+     kStepsOnly},
+    {"forcing-chain-contradiction", Extreme, 500, findForcingChainContradiction, kAny,
+     "Forcing chain contradiction", "フォーシングチェーン (矛盾)"},
+    {"forcing-chain-verity", Extreme, 500, findForcingChainVerity, kAny, "Forcing chain verity",
+     "フォーシングチェーン (共通)"},
+    {"forcing-net-contradiction", Extreme, 700, findForcingNetContradiction, kAny,
+     "Forcing net contradiction", "フォーシングネット (矛盾)"},
+    {"forcing-net-verity", Extreme, 700, findForcingNetVerity, kAny, "Forcing net verity",
+     "フォーシングネット (共通)"},
     {"look-ahead", Extreme, 10000, findLookAhead, kAny, "Look-ahead", "先読み"},
 };
 

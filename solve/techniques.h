@@ -15,7 +15,8 @@
 //      is wanted). It must be sound: it concludes only what holds in every solution of the
 //      position (and of its givens' one solution, for the uniqueness techniques).
 //   2. Declare it in solve/finders.h.
-//   3. Add its row to the table in solve/technique_table.cpp, where it belongs in the order.
+//   3. Add its row to the table in solve/technique_table.cpp, where it belongs in the order
+//      (with stepsOnly when `steps` alone should find it, not the first step).
 //   4. Show it in a table test (tests/steps/FAMILY.txt with its .out: a position where it
 //      fires and one where it must not), and list it in the README's catalogue. The
 //      soundness test (steps_sound) then checks it over every position of the collections'
@@ -49,6 +50,8 @@ struct Technique {
     bool needsUniqueness;
     std::string_view english;   // e.g. "Naked pair"
     std::string_view japanese;  // e.g. "ネイキッドペア"
+    // Found by `steps` alone: the first step, the path and the rating pass it by.
+    bool stepsOnly = false;
 };
 
 // The techniques, in the order they are tried.

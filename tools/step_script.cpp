@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "solve/solution_count.h"
+#include "solve/explain_command.h"
+#include "solve/make_puzzle.h"
 #include "solve/step_commands.h"
 
 namespace {
@@ -40,6 +42,18 @@ bool StepScript::runLine(std::string_view line, std::string& error) {
             givens[c] = grid->given[c] ? grid->digits[c] : 0;
         }
         m_position.unique = countSolutions(givens) == 1;
+    } else if (command == "new") {
+        std::optional<solve::NewCommand> made = solve::newCommand(rest, error);
+        if (!made) {
+            return false;
+        }
+        std::array<bool, 81> given{};
+        for (int c = 0; c < 81; ++c) {
+            given[static_cast<size_t>(c)] = made->puzzle.givens[static_cast<size_t>(c)] != 0;
+        }
+        m_position = solve::positionOf(made->puzzle.givens, given);
+        m_position.unique = true;
+        m_out << made->line;
     } else if (command == "step") {
         if (!alone(command, rest, spaced, error)) {
             return false;
@@ -47,6 +61,12 @@ bool StepScript::runLine(std::string_view line, std::string& error) {
         m_out << solve::stepCommand(m_position);
     } else if (command == "steps") {
         std::optional<std::string> out = solve::stepsCommand(m_position, rest, error);
+        if (!out) {
+            return false;
+        }
+        m_out << *out;
+    } else if (command == "explain") {
+        std::optional<std::string> out = solve::explainCommand(m_position, rest, error);
         if (!out) {
             return false;
         }

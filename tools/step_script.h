@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A position driven by a script of the step finder's commands (solve/step_commands.h): grid,
-// step, steps ID, path, rate. Lines are read as the replay driver reads them (LF, CR LF or a
-// lone CR; a UTF-8 byte-order mark at the start skipped; spaces before the command skipped;
-// blank lines and lines starting with '#' ignored). The replay driver will take these
-// commands over once it holds a session; until then xolvik-steps runs them.
+// step, steps ID, explain ID (solve/explain_command.h), path, rate, and new LEVEL SEED
+// (solve/make_puzzle.h: the position becomes the puzzle made). Lines are read as the replay
+// driver reads them (LF, CR LF or a lone CR; a UTF-8 byte-order mark at the start skipped; spaces
+// before the command skipped; blank lines and lines starting with '#' ignored). The replay driver
+// will take these commands over once it holds a session; until then xolvik-steps runs them.
 #pragma once
 
 #include <istream>
