@@ -3,12 +3,14 @@
 // gives them, the captions, the cell colours as painted, the system menu and help.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyleFactory>
 #include <QTimer>
@@ -21,6 +23,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/contrast.h"
 #include "platform/field_style.h"
 #include "tests/support/positions.h"
 #include "tests/support/window_fixture.h"
@@ -83,6 +86,7 @@ private slots:
     void typing_data();
     void typing();
     void everyFieldReachesItsCell();
+    void clickSelectsTheDigit();
     void colours_data();
     void colours();
     void selectionHiddenWithoutTheFocus();
@@ -109,10 +113,12 @@ private slots:
     void aboutBox();
     void help_data();
     void help();
+    void manualPageListsEveryKey();
     void closeEndsTheProgram_data();
     void closeEndsTheProgram();
     void gridAsSeen();
     void boxFramesAboveTheirFirstRow();
+    void boxFramesStandOutInADarkPalette();
     void styleAskedFor_data();
     void styleAskedFor();
     void windowPublishesItsIcon();
@@ -126,6 +132,7 @@ private:
     QString caption() const { return m_fx.caption(); }
     QLineEdit* field(Cell c) const { return m_fx.field(c); }
     void click(Cell c) { m_fx.click(c); }
+    const Cel& cel(Cell c) const { return m_fx.cel(c); }
     void keys(const QString& sequence) { WindowFixture::keys(sequence); }
     static QColor paintedColour(QWidget* w);
 
@@ -205,6 +212,28 @@ void WindowTest::typing() {
         QCOMPARE(field({parts[0].toInt(), parts[1].toInt()})->text(), parts.value(2));
     }
     QCOMPARE(window()->statusText(), caption);  // the status line says the same
+}
+
+// A click that brings the focus to a field selects its text, as the arrow keys do: a digit
+// typed then replaces the one there, a calculated one too; a click inside the focused field
+// places the caret, and a second character typed there is rejected as ever.
+void WindowTest::clickSelectsTheDigit() {
+    click({1, 1});
+    keys(QString(kRowOfEight));
+    QCOMPARE(cel({1, 9}).stat, STAT_CALC);
+    click({1, 9});
+    keys(QStringLiteral("9"));
+    QCOMPARE(field({1, 9})->text(), QStringLiteral("9"));
+    QCOMPARE(cel({1, 9}).stat, STAT_FIX);
+    QCOMPARE(caption(), QStringLiteral("Xolvik [1,9]=<9>"));
+    click({1, 3});
+    keys(QStringLiteral("3"));
+    QCOMPARE(field({1, 3})->text(), QStringLiteral("3"));
+    QCOMPARE(cel({1, 3}).stat, STAT_FIX);
+    click({1, 3});
+    keys(QStringLiteral("3"));
+    QCOMPARE(field({1, 3})->text(), QStringLiteral("33"));
+    QCOMPARE(cel({1, 3}).stat, STAT_ERR);
 }
 
 // Each field reaches its own cell: focus, a typed digit and its deletion each show that
@@ -800,6 +829,32 @@ void WindowTest::closeEndsTheProgram() {
     QVERIFY(!window()->isVisible());
 }
 
+// The manual page's KEYS section names every command's shortcut, as the menus give it.
+void WindowTest::manualPageListsEveryKey() {
+    QFile page(QStringLiteral(XOLVIK_DESKTOP_DIR "/xolvik.6"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(page.readAll());
+    qsizetype from = text.indexOf(QStringLiteral(".SH KEYS"));
+    QString section = text.mid(from, text.indexOf(QStringLiteral(".SH "), from + 1) - from);
+    // The page's words for the keys, its font changes and quotes left out.
+    section.remove(QRegularExpression(QStringLiteral(R"(\\f[RPBI]|"|\\&)")));
+    QStringList missing;
+    for (const QAction* a : window()->actions()) {
+        for (const QKeySequence& k : a->shortcuts()) {
+            QString name = k.toString(QKeySequence::PortableText)
+                               .replace(QStringLiteral("PgDown"), QStringLiteral("Page Down"))
+                               .replace(QStringLiteral("PgUp"), QStringLiteral("Page Up"))
+                               .replace(QStringLiteral("Ins"), QStringLiteral("Insert"))
+                               .replace(QStringLiteral("Del"), QStringLiteral("Delete"))
+                               .replace(QStringLiteral("Esc"), QStringLiteral("Escape"));
+            if (!section.contains(name)) {
+                missing << name;
+            }
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+}
+
 // ---- layout and painting
 
 // The grid as a user sees it: nine rows and nine columns of fields of one size, each large
@@ -896,6 +951,38 @@ void WindowTest::boxFramesAboveTheirFirstRow() {
         }
     }
     QCOMPARE(fusion, classic);
+}
+
+// In a dark palette the boxes' edges keep at least 3:1 against the window, as the edges of
+// controls must; the etched shades of such a palette lie close to its window colour.
+void WindowTest::boxFramesStandOutInADarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Dark, QColor(0x23, 0x23, 0x23));
+    dark.setColor(QPalette::Light, QColor(0x45, 0x45, 0x45));
+    dark.setColor(QPalette::Mid, QColor(0x38, 0x38, 0x38));
+    QWidget* frame = nullptr;
+    for (QWidget* w : window()->grid()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible() && !qobject_cast<QLineEdit*>(w) &&
+            w->geometry().contains(field({1, 1})->geometry())) {
+            frame = w;
+        }
+    }
+    QVERIFY(frame);
+    QPalette was = frame->palette();
+    auto restore = qScopeGuard([&] { frame->setPalette(was); });
+    frame->setPalette(dark);
+    QImage image(frame->size(), QImage::Format_ARGB32);
+    image.fill(dark.color(QPalette::Window));
+    frame->render(&image, {}, {}, QWidget::DrawChildren);
+    // The left edge, at mid height: its most visible pixel.
+    double best = 0;
+    for (int x = 0; x < 3; ++x) {
+        best = std::max(best, platform::contrast(image.pixelColor(x, image.height() / 2),
+                                                 dark.color(QPalette::Window)));
+    }
+    QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
 }
 
 // What the window manager gets as the window's icon, at the small and the standard size: the
