@@ -897,15 +897,25 @@ void WindowTest::gridAsSeen() {
     QVERIFY(status->geometry().right() > field({9, 9})->geometry().right());
     QVERIFY(status->height() >= fm.height());
 
-    // Each field keeps its whole border: the boxes' frames of rows 4 and 7 run beneath the
-    // last pixel row of rows 3 and 6, not over it: it looks as that of the row above.
+    // Each field keeps its whole border: the boxes' frames run clear of the last pixel rows of
+    // rows 3 and 6, which look as those of the row above, at every device pixel ratio.
     QImage image = window()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
     auto bottomEdge = [&](Cell c) {
         QRect r = field(c)->geometry();
-        return image.pixel(r.center().x(), r.bottom());
+        QList<QRgb> pixels;
+        for (int dy = 1; dy <= 2; ++dy) {
+            int y = qRound((r.bottom() + 1) * ratio) - dy;
+            for (int x = qRound(r.left() * ratio); x < qRound((r.right() + 1) * ratio); ++x) {
+                pixels << image.pixel(x, y);
+            }
+        }
+        return pixels;
     };
-    QCOMPARE(bottomEdge({3, 1}), bottomEdge({2, 1}));
-    QCOMPARE(bottomEdge({6, 5}), bottomEdge({5, 5}));
+    for (int col = 1; col <= 9; ++col) {
+        QCOMPARE(bottomEdge({3, col}), bottomEdge({2, col}));
+        QCOMPARE(bottomEdge({6, col}), bottomEdge({5, col}));
+    }
 }
 
 // Each box's frame shows its top edge between the window's top (or the boxes above) and the
@@ -973,12 +983,14 @@ void WindowTest::boxFramesStandOutInADarkPalette() {
     QPalette was = frame->palette();
     auto restore = qScopeGuard([&] { frame->setPalette(was); });
     frame->setPalette(dark);
-    QImage image(frame->size(), QImage::Format_ARGB32);
+    const qreal ratio = frame->devicePixelRatioF();
+    QImage image(frame->size() * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(dark.color(QPalette::Window));
     frame->render(&image, {}, {}, QWidget::DrawChildren);
     // The left edge, at mid height: its most visible pixel.
     double best = 0;
-    for (int x = 0; x < 3; ++x) {
+    for (int x = 0; x < qRound(3 * ratio); ++x) {
         best = std::max(best, platform::contrast(image.pixelColor(x, image.height() / 2),
                                                  dark.color(QPalette::Window)));
     }
