@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The grid's history, for undo and redo across the grid: each step is one change of the typed
 // digits (a digit typed or deleted, a whole puzzle entered, the grid cleared), with which of them
-// are givens and in what order the user typed theirs. A step keeps only the cells it changed, and
-// the history keeps the last `maxSteps` steps, dropping the oldest: at most maxSteps x 81 cell
-// changes of 12 bytes each, whatever the length of the session.
+// are givens and in what order the user typed theirs, or of the candidates the player removed.
+// A step keeps only the cells it changed, and the history keeps the last `maxSteps` steps,
+// dropping the oldest: at most maxSteps x 81 cell changes of 12 bytes each (twice that with
+// removals changed too), whatever the length of the session.
 #pragma once
 
 #include <cstddef>
@@ -11,14 +12,16 @@
 #include <deque>
 #include <vector>
 
+#include "engine/pass.h"
 #include "game/givens.h"
 #include "puzzle/puzzle.h"
 
 // What undo and redo bring back: the digits typed into the grid, which of them are givens,
-// and what the board showed of them.
+// the candidates the player removed, and what the board showed of them.
 struct TypedGrid {
     Puzzle digits{};  // 1..9 typed, 0 none
     Givens givens;
+    Removals removals{};
     // The board showed the givens as a puzzle arrives below the full look-ahead (nothing
     // filled in for them) and, of the user's digits typed since, what followed from each as it
     // was typed; false: all that follows from the typed digits at the level, as a rebuild
@@ -36,8 +39,8 @@ public:
     // The grid after the last step recorded, undone or redone; an empty grid at first.
     const TypedGrid& current() const { return m_current; }
 
-    // The grid now holds `now`. When its digits or givens differ from current(), that is one
-    // step (nothing is left to redo, and the oldest step goes when there are more than
+    // The grid now holds `now`. When its digits, givens or removals differ from current(), that is
+    // one step (nothing is left to redo, and the oldest step goes when there are more than
     // maxSteps); true then. When only what the board shows of them changed (a level set),
     // current() takes it over with no step.
     bool record(const TypedGrid& now);
@@ -59,14 +62,16 @@ public:
 
 private:
     // One cell a step changed: its typed digit and its place in the user's order (Givens),
-    // before and after.
+    // before and after; or, in an entry of its own, the candidates removed from it.
     struct CellChange {
-        std::int32_t orderBefore;
-        std::int32_t orderAfter;
-        std::uint8_t cell;  // 9 * row + col
+        std::int32_t orderBefore;  // for `removals`: the cell's removals (Removals) before ...
+        std::int32_t orderAfter;   // ... and after
+        std::uint8_t cell;         // 9 * row + col
         std::uint8_t before;
         std::uint8_t after;
+        bool removals;  // the entry is the cell's removals (in the byte the others leave over)
     };
+    static_assert(sizeof(CellChange) == 12, "a cell change takes 12 bytes, removals or not");
     struct Step {
         std::vector<CellChange> cells;
         std::int32_t editsBefore;  // Givens' count of the user's edits

@@ -67,11 +67,13 @@ CXolvikDlg::CXolvikDlg(platform::Backend& services, QWidget* parent)
 }
 
 CXolvikDlg::~CXolvikDlg() {
+    // Joined here, before QObject's destructor drops what the threads may still post.
     if (m_checker.joinable()) {
         m_checker.request_stop();
         m_checker.join();
     }
     if (m_generator.joinable()) {
+        m_generator.request_stop();
         m_generator.join();
     }
 }

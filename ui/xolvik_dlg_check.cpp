@@ -47,6 +47,10 @@ void CXolvikDlg::stopCheck() {
 void CXolvikDlg::showChecking() {
     m_commands.check->setText(m_checking ? tr("解の確認を中止(&K)") : tr("解の確認(&K)..."));
     m_commands.stopCheck->setEnabled(m_checking);
+    // Escape stops the check first, then a search for a new puzzle running beside it: two
+    // actions on one key would both be left out as ambiguous.
+    m_commands.stopNewPuzzle->setShortcut(m_checking ? QKeySequence()
+                                                     : QKeySequence(Qt::Key_Escape));
     showNote();
 }
 
