@@ -817,11 +817,17 @@ void PuzzleWindowTest::checkRunsOffTheGuiThread() {
 
     choose(QStringLiteral("解の確認"));
     QTRY_VERIFY(w->checking());
-    choose(QStringLiteral("解の確認を中止"));
+    // The same entry stops it, as its text says meanwhile.
+    QCOMPARE(w->commands().check->text(), QStringLiteral("解の確認を中止(&K)"));
+    w->commands().check->trigger();
     QTRY_VERIFY(!w->checking());
+    QCOMPARE(w->commands().check->text(), QStringLiteral("解の確認(&K)..."));
     QCOMPARE(w->statusText(), QStringLiteral("解の確認を中止しました"));
 
     // Findings of a grid changed meanwhile are dropped: no message, no marks.
+    w->activateWindow();  // the menu may have left the window inactive
+    QVERIFY(waitForActive(w));
+    m_fx.click({1, 3});
     w->setCheckBudget(std::chrono::milliseconds(300));
     WindowFixture::keys(QStringLiteral("C-S-K"));
     QTRY_VERIFY(w->checking());
