@@ -167,6 +167,7 @@ void Board::runPass(int row, int col, Change change, int digit) {
     }
 
     if (r > 0) {
+        pass.outcome.rebuilt = true;
         m_reasons.clear();
         for (auto& line : m_cel) {
             for (Cel& c : line) {

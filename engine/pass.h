@@ -43,6 +43,9 @@ struct Outcome {
     Effect effects[kMaxEffects];
     int count = 0;
     std::bitset<81> changed;  // cell 9 * row + col, 0-based
+    // The pass rebuilt the board from the typed digits (a digit deleted or replaced, a level
+    // set): what it shows is all that follows from them at the level.
+    bool rebuilt = false;
 
     // The caption the pass set, or null.
     const char* caption() const;
@@ -137,6 +140,7 @@ public:
     void start() {
         outcome.count = 0;
         outcome.changed.reset();
+        outcome.rebuilt = false;
         outputs = 0;
         failure = {};
     }

@@ -2,7 +2,9 @@
 #include "game/grid_history.h"
 
 bool GridHistory::record(const TypedGrid& now) {
-    if (now == m_current) {
+    if (now.digits == m_current.digits && now.givens == m_current.givens &&
+        now.removals == m_current.removals) {
+        showAs(now.asArrived);
         return false;
     }
     Step step;
@@ -24,6 +26,8 @@ bool GridHistory::record(const TypedGrid& now) {
     step.editsAfter = is.edits();
     step.enteredBefore = was.entered();
     step.enteredAfter = is.entered();
+    step.asArrivedBefore = m_current.asArrived;
+    step.asArrivedAfter = now.asArrived;
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_done), m_steps.end());
     m_steps.push_back(std::move(step));
     if (m_steps.size() > m_maxSteps) {
@@ -34,6 +38,20 @@ bool GridHistory::record(const TypedGrid& now) {
     // A grid is recorded only between whole edits, never while a puzzle goes in.
     m_current.givens.endPuzzle();
     return true;
+}
+
+void GridHistory::showAs(bool asArrived) {
+    if (asArrived == m_current.asArrived) {
+        return;
+    }
+    // The steps on either side of the grid say so too.
+    m_current.asArrived = asArrived;
+    if (m_done > 0) {
+        m_steps[m_done - 1].asArrivedAfter = asArrived;
+    }
+    if (m_done < m_steps.size()) {
+        m_steps[m_done].asArrivedBefore = asArrived;
+    }
 }
 
 const TypedGrid& GridHistory::undo() {
@@ -63,6 +81,7 @@ void GridHistory::apply(const Step& step, bool forwards) {
     }
     g.restore(forwards ? step.editsAfter : step.editsBefore,
               forwards ? step.enteredAfter : step.enteredBefore);
+    m_current.asArrived = forwards ? step.asArrivedAfter : step.asArrivedBefore;
 }
 
 std::size_t GridHistory::bytes() const {

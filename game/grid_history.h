@@ -16,12 +16,17 @@
 #include "game/givens.h"
 #include "puzzle/puzzle.h"
 
-// What undo and redo bring back: the digits typed into the grid and which of them are givens,
-// and the candidates the player removed.
+// What undo and redo bring back: the digits typed into the grid, which of them are givens,
+// the candidates the player removed, and what the board showed of them.
 struct TypedGrid {
     Puzzle digits{};  // 1..9 typed, 0 none
     Givens givens;
     Removals removals{};
+    // The board showed the givens as a puzzle arrives below the full look-ahead (nothing
+    // filled in for them) and, of the user's digits typed since, what followed from each as it
+    // was typed; false: all that follows from the typed digits at the level, as a rebuild
+    // leaves the board.
+    bool asArrived = false;
     bool operator==(const TypedGrid&) const = default;
 };
 
@@ -34,9 +39,14 @@ public:
     // The grid after the last step recorded, undone or redone; an empty grid at first.
     const TypedGrid& current() const { return m_current; }
 
-    // The grid now holds `now`. When it differs from current(), that is one step (nothing is
-    // left to redo, and the oldest step goes when there are more than maxSteps); true then.
+    // The grid now holds `now`. When its digits, givens or removals differ from current(), that is
+    // one step (nothing is left to redo, and the oldest step goes when there are more than
+    // maxSteps); true then. When only what the board shows of them changed (a level set),
+    // current() takes it over with no step.
     bool record(const TypedGrid& now);
+
+    // The grid current() holds is shown another way now (TypedGrid::asArrived): no step.
+    void showAs(bool asArrived);
 
     bool canUndo() const { return m_done > 0; }
     bool canRedo() const { return m_done < m_steps.size(); }
@@ -68,6 +78,8 @@ private:
         std::int32_t editsAfter;
         bool enteredBefore;  // Givens: a puzzle has been entered
         bool enteredAfter;
+        bool asArrivedBefore;  // TypedGrid::asArrived
+        bool asArrivedAfter;
     };
     // Applies `step` to m_current, forwards (redo) or backwards (undo).
     void apply(const Step& step, bool forwards);

@@ -40,6 +40,9 @@ template <class Run>
 void Session::runPass(Run&& pass) {
     m_view.passStarting();
     Outcome outcome = pass();
+    if (outcome.rebuilt) {
+        m_asArrived = false;
+    }
     if (const char* caption = outcome.caption()) {
         m_caption = caption;
     }
@@ -52,17 +55,34 @@ void Session::edited(int row, int col, std::string text) {
     if (m_board.busy()) {
         return;  // a view that reports the board's own writes: the pass under way reads them
     }
+    m_captionKeptFor = -1;
     runPass([&] { return m_board.chgCel(row, col); });
     // Every user's edit counts: a digit typed by hand, or a given going in.
     m_givens.edited(cell);
+    const std::string& now = m_fields.text(cell);
+    m_asTyped[static_cast<size_t>(cell)] = now.size() == 1 && now[0] >= '1' && now[0] <= '9'
+                                               ? static_cast<std::uint8_t>(now[0] - '0')
+                                               : 0;
     setMarks({});
     recordStep();
 }
 
 void Session::focused(int row, int col) {
     StatusCaption caption = m_board.dispCel(row, col);
+    if (9 * row + col == m_captionKeptFor) {
+        return;
+    }
+    m_captionKeptFor = -1;
     m_caption = caption.text;
     m_services.setCaption(caption.text);
+}
+
+void Session::keepCaptionFor(int row, int col) {
+    // A cell's caption gives way to the focused cell's; a finished grid's or a failed trial's
+    // says more of the puzzle.
+    if (!m_caption.starts_with("Xolvik [")) {
+        m_captionKeptFor = 9 * row + col;
+    }
 }
 
 void Session::typeGrid(const Puzzle& puzzle) {
@@ -72,6 +92,8 @@ void Session::typeGrid(const Puzzle& puzzle) {
             type(k / 9, k % 9, "");
         }
     }
+    // What the rebuilds of earlier edits erased from the fields goes too.
+    m_asTyped = Puzzle{};
     for (int k = 0; k < 81; ++k) {
         int given = puzzle[static_cast<size_t>(k)];
         if (given >= 1 && given <= 9) {
@@ -93,6 +115,7 @@ void Session::enterPuzzle(const Puzzle& puzzle) {
     }
     typeGrid(puzzle);
     m_board.useLevel(level);
+    m_asArrived = level < LEVEL_LOOK_AHEAD;
     m_givens.endPuzzle();
     followFocus();
 }
@@ -103,6 +126,7 @@ void Session::clear() {
     typeGrid(Puzzle{});
     // As before any puzzle: a puzzle typed in from paper next is all givens.
     m_givens = Givens();
+    m_asArrived = false;
     followFocus();
 }
 
@@ -219,15 +243,19 @@ void Session::followFocus() {
     }
     StatusCaption caption = m_board.dispCel(row, col);
     // A cell's caption gives way to the focused cell's; a finished grid's or a failed trial's
-    // says more of the puzzle and stays.
+    // says more of the puzzle and stays, also when the focus comes back to the field.
     if (m_caption.starts_with("Xolvik [")) {
         m_caption = caption.text;
         m_services.setCaption(caption.text);
     }
+    keepCaptionFor(row, col);
+    m_view.currentMoved();
 }
 
 void Session::setLevel(int level) {
     runPass([&] { return m_board.setLevel(level); });
+    // The same typed digits, shown another way: undo brings them back so.
+    m_history.showAs(m_asArrived);
 }
 
 Puzzle Session::typedDigits() const {
@@ -276,7 +304,7 @@ void Session::recordStep() {
     if (m_stepDepth > 0) {
         return;
     }
-    if (m_history.record({typedDigits(), m_givens, m_board.removals()})) {
+    if (m_history.record({typedDigits(), m_givens, m_board.removals(), m_asArrived})) {
         m_view.historyChanged();
     }
 }
@@ -303,12 +331,22 @@ void Session::restore(const TypedGrid& grid) {
     // them to the board whatever the edits rebuilt.
     bool removalsChanged = grid.removals != m_board.removals();
     m_board.useRemovals(grid.removals);
+    Puzzle now = typedDigits();
+    bool deletes = false;
+    for (size_t i = 0; i < now.size(); ++i) {
+        deletes = deletes || (now[i] != 0 && now[i] != grid.digits[i]);
+    }
+    // A deletion rebuilds the board, which then shows all that follows from the typed digits:
+    // a grid shown as it arrived comes back only as it arrived.
+    if (grid.asArrived && m_board.level() < LEVEL_LOOK_AHEAD && (deletes || !m_asArrived)) {
+        reenter(grid);
+    }
     // Every digit that differs is deleted first, so that the digits typed next meet only their
     // own grid's: none of them clashes with a digit on its way out, turns red and is erased by
     // the next rebuild. Digits that clash within the grid itself may still be erased by a
     // rebuild; the next round types them again.
     for (int round = 0; round < 4; ++round) {
-        Puzzle now = typedDigits();
+        now = typedDigits();
         if (now == grid.digits) {
             break;
         }
@@ -338,8 +376,33 @@ void Session::restore(const TypedGrid& grid) {
     }
     --m_stepDepth;
     m_givens = grid.givens;
+    m_asTyped = grid.digits;
+    // What the board shows now, should it differ from what it showed then.
+    m_history.showAs(m_asArrived);
     followFocus();
     m_view.historyChanged();
+}
+
+void Session::reenter(const TypedGrid& grid) {
+    int level = m_board.level();
+    m_board.useLevel(LEVEL_CANDIDATES);
+    typeGrid(grid.givens.givensOf(grid.digits));
+    m_board.useLevel(level);
+    m_asArrived = true;
+    std::vector<int> own;
+    for (int k = 0; k < 81; ++k) {
+        if (grid.givens.order()[static_cast<size_t>(k)] > 0 &&
+            grid.digits[static_cast<size_t>(k)] != 0) {
+            own.push_back(k);
+        }
+    }
+    std::sort(own.begin(), own.end(), [&](int a, int b) {
+        return grid.givens.order()[static_cast<size_t>(a)] <
+               grid.givens.order()[static_cast<size_t>(b)];
+    });
+    for (int k : own) {
+        type(k / 9, k % 9, std::to_string(grid.digits[static_cast<size_t>(k)]));
+    }
 }
 
 LookAhead::Hint Session::hint() {
@@ -354,14 +417,27 @@ LookAhead::Hint Session::hint() {
     return found;
 }
 
-CheckFound Session::check() {
-    CheckFound found;
-    found.typed = typedDigits();
-    found.mistakes = findMistakes(m_givens.givensOf(found.typed), m_givens.userOf(found.typed),
-                                  m_givens.order());
-    const Mistakes& m = found.mistakes;
+CheckAsked Session::askCheck() const {
+    CheckAsked asked;
+    asked.givens = m_givens.givensOf(m_asTyped);
+    asked.user = m_givens.userOf(m_asTyped);
+    asked.order = m_givens.order();
+    asked.typed = m_asTyped;
+    Puzzle shown = boardDigits();
+    asked.open = static_cast<int>(std::count(shown.begin(), shown.end(), 0));
+    return asked;
+}
+
+bool Session::checked(const CheckAsked& asked, const Mistakes& m) {
+    if (askCheck() != asked) {
+        return false;
+    }
     std::vector<int> marks;
-    if (m.solutions == 0) {
+    if (!m.fixes.empty()) {
+        for (const Fix& f : m.fixes) {
+            marks.push_back(f.cell);
+        }
+    } else if (m.solutions == 0) {
         for (const GivenRemoval& r : m.removals) {
             marks.push_back(r.first.cell);
             if (r.second.cell >= 0) {
@@ -375,9 +451,19 @@ CheckFound Session::check() {
             marks.push_back(w.cell);
         }
     }
-    Puzzle shown = boardDigits();
-    found.open = static_cast<int>(std::count(shown.begin(), shown.end(), 0));
+    std::sort(marks.begin(), marks.end());
+    marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
     setMarks(std::move(marks));
+    return true;
+}
+
+CheckFound Session::check(const CheckLimits& limits) {
+    CheckAsked asked = askCheck();
+    CheckFound found;
+    found.mistakes = findMistakes(asked.givens, asked.user, asked.order, limits);
+    found.typed = asked.typed;
+    found.open = asked.open;
+    checked(asked, found.mistakes);
     return found;
 }
 

@@ -52,6 +52,9 @@ public:
     // its cell is the current cell again. The replay driver keeps none: its `focus` is an
     // event, not a place.
     virtual bool focusedCell(int& /*row*/, int& /*col*/) const { return false; }
+    // The current cell moved back to the focused field's after a whole command (a puzzle
+    // entered, undo): what follows the current cell follows it there.
+    virtual void currentMoved() {}
     // A change pass starts; it ended with `outcome`, whose caption, beeps and selections the
     // view shows in order.
     virtual void passStarting() {}
@@ -60,6 +63,17 @@ public:
     virtual void marksChanged() {}
     // What undo and redo can do changed.
     virtual void historyChanged() {}
+};
+
+// What a check is asked to check, as copies: it may run on another thread while the grid
+// moves on (findMistakes).
+struct CheckAsked {
+    Puzzle givens{};              // the puzzle's givens as they arrived
+    Puzzle user{};                // the user's own digits as typed, red ones too
+    std::array<int, 81> order{};  // the order the user typed them in (Givens::order)
+    Puzzle typed{};               // the two together
+    int open = 0;                 // cells the grid shows no digit in
+    bool operator==(const CheckAsked&) const = default;
 };
 
 // What the check found, for the view to say.
@@ -92,8 +106,13 @@ public:
     // NUL, the change pass runs, the edit counts for the givens and the grid's history, and
     // the check's marks go.
     void edited(int row, int col, std::string text);
-    // The field of (row, col) took the focus: it is the current cell, its caption shown.
+    // The field of (row, col) took the focus: it is the current cell, its caption shown;
+    // unless the caption a whole grid's arrival left is kept for that cell (keepCaptionFor).
     void focused(int row, int col);
+    // A finished grid's or a failed trial's caption, shown now, stays when (row, col) takes
+    // the focus (the entry mode moving on after a digit; the focus coming back to the field
+    // after a menu or a dialog), until an edit or another cell's focus.
+    void keepCaptionFor(int row, int col);
 
     // --- The player's commands.
     // Types `text` into the field of (row, col) as the user would, through the view.
@@ -159,10 +178,18 @@ public:
     // other) it beeps and types nothing. hintBoard() holds the reasons of the digit found.
     LookAhead::Hint hint();
     const Board* hintBoard() const { return m_lookAhead.board(); }
-    // Checks the typed digits, the givens apart from the user's own (findMistakes), and marks
-    // the cells the findings name until the next edit: the givens to remove, the cells where
-    // two solutions differ, or the user's digits that disagree with the one solution.
-    CheckFound check();
+    // Checks the typed digits, the givens apart from the user's own (findMistakes) within
+    // `limits`, and marks the cells the findings name until the next edit (checked).
+    CheckFound check(const CheckLimits& limits = {});
+    // The same in two halves, for a check run off the GUI thread: what to check, the puzzle's
+    // givens as they arrived and the user's digits as typed (a rebuild after a conflict may
+    // have erased some of either from the grid) ...
+    CheckAsked askCheck() const;
+    // ... and what the check of `asked` found: the cells its findings name are marked until
+    // the next edit (the fixes, else the givens to remove, the cells where two solutions
+    // differ, or the user's digits that disagree with the one solution). False, with nothing
+    // marked, when the grid changed since it was asked: the findings are another grid's.
+    bool checked(const CheckAsked& asked, const Mistakes& mistakes);
 
     // A new puzzle is asked for, to go into the grid as it stands now ...
     void puzzleAsked();
@@ -234,6 +261,9 @@ private:
     // a whole command is under way.
     void recordStep();
     void restore(const TypedGrid& grid);
+    // Brings back a grid shown as it arrived (TypedGrid::asArrived) below the full look-ahead:
+    // its givens entered as a puzzle is, then the user's digits typed in the user's order.
+    void reenter(const TypedGrid& grid);
     std::array<std::string, 81> texts() const;
     void enterFromFile(const FilePuzzle& puzzle);
 
@@ -245,8 +275,16 @@ private:
     GridHistory m_history;
     int m_stepDepth = 0;  // OneSteps living, or a step being undone or redone
     LookAhead m_lookAhead;
+    // Each cell's digit as the last edit left it, given or the user's (0 for none, or for a
+    // text that is no digit): what the user typed, where a rebuild after a conflict erased the
+    // digit from the field since.
+    Puzzle m_asTyped{};
+    // What the board shows: the givens as they arrived and what followed from each digit typed
+    // since (TypedGrid::asArrived), or all that follows from the typed digits.
+    bool m_asArrived = false;
     std::vector<int> m_marks;
     std::string m_caption;
+    int m_captionKeptFor = -1;            // see keepCaptionFor: 9 * row + col, or -1
     std::array<std::string, 81> m_asked;  // the texts when a new puzzle was asked for
     std::unique_ptr<PuzzleFile> m_file;   // the file followed, if any
     CollectionPlace m_place;

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
@@ -155,7 +156,19 @@ void QtField::takeFocus() {
     }
 }
 
+void QtField::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    // The click that brought the focus selects the text, which QLineEdit would put the caret
+    // into: a digit typed next replaces the one there.
+    if (m_clickedIn && e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier)) {
+        selectAll();
+    }
+    m_clickedIn = false;
+}
+
 void QtField::focusInEvent(QFocusEvent* e) {
+    // Qt gives the focus before it delivers the press that brought it.
+    m_clickedIn = e->reason() == Qt::MouseFocusReason;
     m_selectionShown = true;
     updatePalette();
     QLineEdit::focusInEvent(e);

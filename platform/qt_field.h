@@ -8,8 +8,10 @@
 //
 // Like a classic entry field it holds no text past a NUL (text pasted or typed is cut at its
 // first NUL, so the field shows what the cell reads), shows its selection only while it has
-// the focus (a selection the program makes in another field waits there for it), and keeps
-// one level of undo: Ctrl+Z, or
+// the focus (a selection the program makes in another field waits there for it), selects its
+// text when a click brings the focus to it (as the arrow keys and Tab do, so that a digit typed
+// next replaces the one there; a click in the field that has the focus places the caret), and
+// keeps one level of undo: Ctrl+Z, or
 // Undo in its context menu, swaps the text with the one before the last edit, and undoes the
 // undo when given again. The program's own writes leave nothing to undo.
 #pragma once
@@ -63,6 +65,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void initStyleOption(QStyleOptionFrame* option) const override;
@@ -84,6 +87,7 @@ private:
     bool m_canUndo = false;
     bool m_writing = false;         // inside write(), which is no edit
     bool m_selectionShown = false;  // the field has the focus (or lent it to a popup)
+    bool m_clickedIn = false;       // the focus came with a click not yet pressed through
     bool m_applyingPalette = false;
     bool m_paletteHides = false;  // the palette draws the selection as plain text
     QColor m_paletteText;         // the text colour the palette was given

@@ -11,7 +11,9 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QtTest>
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "puzzle/puzzle_text.h"
 #include "solve/rating.h"
@@ -32,6 +34,22 @@ std::string boardOf(const Board& b) {
     for (const auto& line : b.cells()) {
         for (const Cel& c : line) {
             s += cellToken(c) + ' ';
+        }
+    }
+    return s;
+}
+
+// What the player sees of the window's cells: each one's state, its digit where it shows one,
+// and its candidates.
+std::string viewOf(const Board& b) {
+    std::string s;
+    for (const auto& line : b.cells()) {
+        for (const Cel& c : line) {
+            std::string t = cellToken(c);
+            if (c.stat == STAT_EMPTY) {
+                t[1] = '-';
+            }
+            s += t + ' ';
         }
     }
     return s;
@@ -61,6 +79,9 @@ private slots:
     void checkCountsSolutions_data();
     void checkCountsSolutions();
     void checkMarksUntilTheNextEdit();
+    void checkRunsOffTheGuiThread();
+    void checkEndsAtItsBudget_data();
+    void checkEndsAtItsBudget();
     void newPuzzleHasOneSolution();
     void newPuzzleSaysItsLevelAndEscapeStopsIt();
     void newPuzzleKeepsWhatWasTypedMeanwhile_data();
@@ -77,6 +98,9 @@ private slots:
     void hintTypesTheNextDigit();
     void puzzleArrivesWithItsGivensOnly_data();
     void puzzleArrivesWithItsGivensOnly();
+    void undoBringsBackTheViewItLeft_data();
+    void undoBringsBackTheViewItLeft();
+    void currentCellFollowsTheFocusAfterAPuzzle();
 
 private:
     // Chooses the window menu's entry whose text starts with `text`, in a submenu `sub` when
@@ -207,6 +231,15 @@ void PuzzleWindowTest::checkCountsSolutions_data() {
         << ""
         << "5 Right 5"
         << "解がありません。問題の数字のうち次のどれか一つを消すと解があります:\n[1,1]=5\n[1,2]=5";
+    QTest::newRow("a given changed")
+        << QString(kTop95First).replace(0, 1, "3") << ""
+        << "解がありません。問題の数字が一つ違っているようです (可能性の高い順):\n"
+           "[1,1] は 3 ではなく、おそらく 4";
+    QTest::newRow("a given missing")
+        << QString(kTop95First).replace(6, 1, ".") << ""
+        << "解が複数あります (1000 個以上)。\n"
+           "問題の数字が一つ抜けているか、違っているようです (可能性の高い順):\n"
+           "[1,7] に 8 が抜けているのでしょう";
     QTest::newRow("a wrong digit of the user's")
         << kTop95First << "Right 9"
         << "解は一つです。入力した数字のうち印の 1 個が解と違います。\n最初に入力したものは ";
@@ -243,18 +276,19 @@ void PuzzleWindowTest::checkMarksUntilTheNextEdit() {
     QImage before = w->grab().toImage();
     choose(QStringLiteral("解の確認"), {},
            [&](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); });
-    QTRY_COMPARE(w->session().marks(), (std::vector<int>{0, 10}));  // [1,1] 3 and [2,2] 3
+    // [1,1] 3, probably 4 (not [2,2] 3, whose removal too leaves a solution).
+    QTRY_COMPARE(w->session().marks(), (std::vector<int>{0}));
     QImage after = w->grab().toImage();
     // The pixel just left of a field, at its middle height: on the frame when marked.
     auto beside = [&](Cell c) {
         QRect r = m_fx.field(c)->geometry();
         return QPointF(r.left() - 1, r.center().y()).toPoint() * after.devicePixelRatio();
     };
-    for (Cell c : {Cell{1, 1}, Cell{2, 2}}) {
-        QCOMPARE(after.pixelColor(beside(c)), w->markColor());
-        QVERIFY(before.pixelColor(beside(c)) != w->markColor());
+    QCOMPARE(after.pixelColor(beside({1, 1})), w->markColor());
+    QVERIFY(before.pixelColor(beside({1, 1})) != w->markColor());
+    for (Cell c : {Cell{1, 2}, Cell{2, 2}}) {
+        QVERIFY(after.pixelColor(beside(c)) != w->markColor());
     }
-    QVERIFY(after.pixelColor(beside({1, 2})) != w->markColor());
 
     QTest::keyClick(m_fx.field({5, 1}), Qt::Key_7);
     QVERIFY(w->session().marks().empty());
@@ -433,6 +467,8 @@ void PuzzleWindowTest::entryModeTypesAPuzzleIn() {
     QCOMPARE(QApplication::focusWidget(), m_fx.field({9, 9}));  // stopped at the last cell
     std::string board = boardOf(m_fx.window()->session().board());
     QVERIFY2(board == replayBoard, (board + "\n" + replayBoard).c_str());
+    // The grid finished as the puzzle went in, and says so, not the last cell's status.
+    QCOMPARE(m_fx.caption(), QStringLiteral("Xolvik Finish"));
 
     // Remembered: the next window has the mode on; Ctrl+M turns it off again.
     m_fx.close();
@@ -454,6 +490,8 @@ void PuzzleWindowTest::entryModeKeys_data() {
     QTest::newRow("backspace in an empty field empties the one before")
         << "1 2 BS"
         << "1________" << Cell{1, 2};
+    QTest::newRow("backspace over a calculated digit goes back too") << "1 2 3 4 5 6 7 8 BS"
+                                                                     << "1234567__" << Cell{1, 8};
     QTest::newRow("backspace at the first field") << "BS"
                                                   << "_________" << Cell{1, 1};
     QTest::newRow("a digit replaces one there") << "1 2 Left Left 3"
@@ -739,6 +777,176 @@ void PuzzleWindowTest::puzzleArrivesWithItsGivensOnly() {
     Puzzle typed = session.typedDigits();
     QCOMPARE(writePuzzle(session.boardDigits()), writePuzzle(typed));
     QVERIFY(std::count(typed.begin(), typed.end(), 0) > 0);
+}
+
+// ---- the check off the GUI thread
+
+namespace {
+
+// A check that takes all the time it may: until stopped or past its deadline, then says so.
+Mistakes slowCheck(const CheckAsked&, const CheckLimits& limits) {
+    while (!limits.stop.stop_requested() && std::chrono::steady_clock::now() < limits.deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Mistakes m;
+    m.solutions = -1;
+    m.stopped = limits.stop.stop_requested();
+    m.budgetSpent = !m.stopped;
+    return m;
+}
+
+}  // namespace
+
+// While a check runs the window answers, the status line says so, and Escape or the Check
+// entry (Stop Checking then) stops it; a grid changed meanwhile drops its findings.
+void PuzzleWindowTest::checkRunsOffTheGuiThread() {
+    CXolvikDlg* w = m_fx.window();
+    w->setCheckRun(slowCheck);
+    w->setCheckBudget(std::chrono::seconds(60));
+    const QString running = QStringLiteral("解を確認中");
+    WindowFixture::keys(QStringLiteral("C-S-K"));
+    QTRY_VERIFY(w->checking());
+    QVERIFY(w->statusNote().contains(running));
+    WindowFixture::keys(QStringLiteral("Right Right"));  // the window answers
+    QCOMPARE(QApplication::focusWidget(), m_fx.field({1, 3}));
+    WindowFixture::keys(QStringLiteral("Escape"));
+    QTRY_VERIFY(!w->checking());
+    QCOMPARE(w->statusText(), QStringLiteral("解の確認を中止しました"));
+    QVERIFY(!w->statusNote().contains(running));
+    QCOMPARE(QApplication::focusWidget(), m_fx.field({1, 3}));  // Escape did nothing else
+
+    choose(QStringLiteral("解の確認"));
+    QTRY_VERIFY(w->checking());
+    // The same entry stops it, as its text says meanwhile.
+    QCOMPARE(w->commands().check->text(), QStringLiteral("解の確認を中止(&K)"));
+    w->commands().check->trigger();
+    QTRY_VERIFY(!w->checking());
+    QCOMPARE(w->commands().check->text(), QStringLiteral("解の確認(&K)..."));
+    QCOMPARE(w->statusText(), QStringLiteral("解の確認を中止しました"));
+
+    // Findings of a grid changed meanwhile are dropped: no message, no marks.
+    w->activateWindow();  // the menu may have left the window inactive
+    QVERIFY(waitForActive(w));
+    m_fx.click({1, 3});
+    w->setCheckBudget(std::chrono::milliseconds(300));
+    WindowFixture::keys(QStringLiteral("C-S-K"));
+    QTRY_VERIFY(w->checking());
+    WindowFixture::keys(QStringLiteral("5"));
+    QTRY_VERIFY(!w->checking());
+    QCOMPARE(w->statusText(), QStringLiteral("盤面が変わったので確認の結果は破棄"));
+    QVERIFY(w->session().marks().empty());
+}
+
+void PuzzleWindowTest::checkEndsAtItsBudget_data() {
+    QTest::addColumn<QString>("puzzle");
+    QTest::addColumn<bool>("slow");     // the check waits for its deadline
+    QTest::addColumn<QString>("said");  // in the message
+    QTest::newRow("nothing known")
+        << QString(kEasy) << true << "1 秒で解の数を確かめきれませんでした。";
+    // A grid without a solution that is hard to prove, with a clashing given beside it: the
+    // real check, within the window's budget.
+    QTest::newRow("hard grid without a solution")
+        << ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4........."
+        << false << "解がありません。";
+}
+
+// A check ends at its budget and says what it found so far.
+void PuzzleWindowTest::checkEndsAtItsBudget() {
+    QFETCH(QString, puzzle);
+    QFETCH(bool, slow);
+    QFETCH(QString, said);
+    CXolvikDlg* w = m_fx.window();
+    if (slow) {
+        w->setCheckRun(slowCheck);
+        w->setCheckBudget(std::chrono::milliseconds(200));
+    }
+    QGuiApplication::clipboard()->setText(puzzle);
+    WindowFixture::keys(QStringLiteral("C-V"));
+    QString text;
+    whenOpened(w, [&](QWidget* box) {
+        auto* m = qobject_cast<QMessageBox*>(box);
+        QVERIFY(m);
+        text = m->text();
+        m->accept();
+    });
+    auto start = std::chrono::steady_clock::now();
+    WindowFixture::keys(QStringLiteral("C-S-K"));
+    QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 5000);
+    QVERIFY2(text.contains(said), qPrintable(text));
+    QVERIFY(!w->checking());
+    if (!slow) {
+        QVERIFY(std::chrono::steady_clock::now() - start <
+                CXolvikDlg::kCheckBudget + std::chrono::seconds(1));
+    }
+}
+
+// ---- undo and the current cell
+
+void PuzzleWindowTest::undoBringsBackTheViewItLeft_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("keys");  // typed after the puzzle, from row 1, column 1
+    QTest::addColumn<int>("steps");     // of the grid's history they make
+    QTest::newRow("singles, a digit") << int{LEVEL_SINGLES} << "Right Right 4" << 1;
+    QTest::newRow("singles, a hint") << int{LEVEL_SINGLES} << "C-H" << 1;
+    QTest::newRow("last places, a digit") << int{LEVEL_LAST_PLACE} << "Right Right 4" << 1;
+    QTest::newRow("last places, two digits")
+        << int{LEVEL_LAST_PLACE} << "Right Right 4 Right 6" << 2;
+}
+
+// Below the full look-ahead a puzzle arrives with its givens only; undoing what the player did
+// since brings that view back, not all that follows from the givens.
+void PuzzleWindowTest::undoBringsBackTheViewItLeft() {
+    QFETCH(int, level);
+    QFETCH(QString, keys);
+    QFETCH(int, steps);
+    const Session& session = m_fx.window()->session();
+    m_fx.window()->commands().levels[static_cast<size_t>(level)]->trigger();
+    QTRY_COMPARE(session.level(), level);
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(kEasy));
+    WindowFixture::keys(QStringLiteral("C-V"));
+    QTRY_VERIFY(session.typedDigits() == *readPuzzle(kEasy));
+    m_fx.click({1, 1});
+    std::string arrived = viewOf(session.board());
+    QVERIFY(arrived.find('C') == std::string::npos);  // the givens only
+    WindowFixture::keys(keys);
+    QTRY_VERIFY(viewOf(session.board()) != arrived);
+    std::string done = viewOf(session.board());
+    for (int i = 0; i < steps; ++i) {
+        WindowFixture::keys(QStringLiteral("C-A-Z"));
+    }
+    QTRY_VERIFY(session.typedDigits() == *readPuzzle(kEasy));
+    std::string undone = viewOf(session.board());
+    QVERIFY2(undone == arrived, (undone + "\n" + arrived).c_str());
+    // Redo brings back the view the steps left.
+    for (int i = 0; i < steps; ++i) {
+        WindowFixture::keys(QStringLiteral("C-A-Y"));
+    }
+    QTRY_VERIFY(session.typedDigits() != *readPuzzle(kEasy));
+    QTRY_VERIFY(viewOf(session.board()) == done);
+}
+
+// After a whole puzzle goes in or an undo, the caption, the why panel and the current cell all
+// follow the focused field, not the last given typed.
+void PuzzleWindowTest::currentCellFollowsTheFocusAfterAPuzzle() {
+    CXolvikDlg* w = m_fx.window();
+    w->commands().levels[LEVEL_CANDIDATES]->trigger();
+    QTRY_COMPARE(w->session().level(), int{LEVEL_CANDIDATES});
+    pressF2();
+    QTRY_VERIFY(!w->whyShown().isEmpty());
+    m_fx.click({5, 5});
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(kEasy));
+    WindowFixture::keys(QStringLiteral("C-V"));
+    QTRY_VERIFY(w->session().typedDigits() == *readPuzzle(kEasy));
+    QVERIFY2(m_fx.caption().startsWith(QStringLiteral("Xolvik [5,5]")), qPrintable(m_fx.caption()));
+    QCOMPARE(w->session().board().curRow(), 4);
+    QCOMPARE(w->session().board().curCol(), 4);
+    QVERIFY2(w->whyShown().startsWith(QStringLiteral("[5,5]")), qPrintable(w->whyShown()));
+    WindowFixture::keys(QStringLiteral("Right 1 Left C-A-Z"));
+    QTRY_VERIFY(w->session().typedDigits() == *readPuzzle(kEasy));
+    QVERIFY2(w->whyShown().startsWith(QStringLiteral("[5,5]")), qPrintable(w->whyShown()));
+    QVERIFY2(m_fx.caption().startsWith(QStringLiteral("Xolvik [5,5]")), qPrintable(m_fx.caption()));
+    pressF2();
+    QTRY_VERIFY(w->whyShown().isEmpty());
 }
 
 void PuzzleWindowTest::choose(const QString& text, const QString& sub,

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The session's own rules, toolkit-free, through a view of the test's: a new puzzle dropped
 // when the grid changed while it was made, the collection followed, the file written with the
-// opened puzzle's metadata, the focused cell current again after a puzzle, the check's marks.
+// opened puzzle's metadata, the focused cell current again after a puzzle, the check's marks
+// and what it reads.
 // (Typing, levels, the history and the hint show in the replay scenarios.)
 #include <gtest/gtest.h>
 
@@ -133,6 +134,27 @@ TEST_F(SessionTest, CheckMarksTheCellsItNamesUntilTheNextEdit) {
     session.type(8, 8, "");  // an edit, even one that changes nothing
     EXPECT_TRUE(session.marks().empty());
     EXPECT_EQ(view.marksChanges, 2);
+}
+
+// A rebuild after a conflict erases a red digit from the grid; the check still reasons from
+// the givens as they arrived and the user's digits as typed: the wrong digit is named, and
+// the puzzle not blamed.
+TEST_F(SessionTest, CheckReadsTheDigitsAsTypedNotAsARebuildLeftThem) {
+    session.enterPuzzle(*readPuzzle(positions::kTop95First));
+    session.type(0, 1, "4");  // the given [1,1] is 4: red
+    session.type(8, 8, "9");
+    session.type(8, 8, "");  // a deletion: the board is rebuilt from the fields
+    ASSERT_NE(session.typedDigits(), session.askCheck().typed);  // a 4 erased from the grid
+    CheckFound found = session.check();
+    EXPECT_EQ(found.mistakes.solutions, 1);
+    EXPECT_EQ(found.mistakes.firstWrong, 1);
+    EXPECT_EQ(session.marks(), std::vector<int>{1});
+
+    // Findings of another grid than the one asked about mark nothing.
+    CheckAsked asked = session.askCheck();
+    session.type(8, 7, "5");
+    EXPECT_FALSE(session.checked(asked, found.mistakes));
+    EXPECT_TRUE(session.marks().empty());
 }
 
 }  // namespace

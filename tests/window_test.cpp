@@ -3,12 +3,14 @@
 // gives them, the captions, the cell colours as painted, the system menu and help.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyleFactory>
 #include <QTimer>
@@ -21,12 +23,14 @@
 #include <map>
 #include <memory>
 
+#include "platform/contrast.h"
 #include "platform/field_style.h"
 #include "tests/support/positions.h"
 #include "tests/support/window_fixture.h"
 #include "ui/about_dlg.h"
 #include "ui/arguments.h"
 #include "ui/help_window.h"
+#include "ui/why_panel.h"
 #include "ui/xolvik_app.h"
 
 namespace {
@@ -82,6 +86,7 @@ private slots:
     void typing_data();
     void typing();
     void everyFieldReachesItsCell();
+    void clickSelectsTheDigit();
     void colours_data();
     void colours();
     void selectionHiddenWithoutTheFocus();
@@ -108,10 +113,12 @@ private slots:
     void aboutBox();
     void help_data();
     void help();
+    void manualPageListsEveryKey();
     void closeEndsTheProgram_data();
     void closeEndsTheProgram();
     void gridAsSeen();
     void boxFramesAboveTheirFirstRow();
+    void boxFramesStandOutInADarkPalette();
     void styleAskedFor_data();
     void styleAskedFor();
     void windowPublishesItsIcon();
@@ -125,6 +132,7 @@ private:
     QString caption() const { return m_fx.caption(); }
     QLineEdit* field(Cell c) const { return m_fx.field(c); }
     void click(Cell c) { m_fx.click(c); }
+    const Cel& cel(Cell c) const { return m_fx.cel(c); }
     void keys(const QString& sequence) { WindowFixture::keys(sequence); }
     static QColor paintedColour(QWidget* w);
 
@@ -204,6 +212,28 @@ void WindowTest::typing() {
         QCOMPARE(field({parts[0].toInt(), parts[1].toInt()})->text(), parts.value(2));
     }
     QCOMPARE(window()->statusText(), caption);  // the status line says the same
+}
+
+// A click that brings the focus to a field selects its text, as the arrow keys do: a digit
+// typed then replaces the one there, a calculated one too; a click inside the focused field
+// places the caret, and a second character typed there is rejected as ever.
+void WindowTest::clickSelectsTheDigit() {
+    click({1, 1});
+    keys(QString(kRowOfEight));
+    QCOMPARE(cel({1, 9}).stat, STAT_CALC);
+    click({1, 9});
+    keys(QStringLiteral("9"));
+    QCOMPARE(field({1, 9})->text(), QStringLiteral("9"));
+    QCOMPARE(cel({1, 9}).stat, STAT_FIX);
+    QCOMPARE(caption(), QStringLiteral("Xolvik [1,9]=<9>"));
+    click({1, 3});
+    keys(QStringLiteral("3"));
+    QCOMPARE(field({1, 3})->text(), QStringLiteral("3"));
+    QCOMPARE(cel({1, 3}).stat, STAT_FIX);
+    click({1, 3});
+    keys(QStringLiteral("3"));
+    QCOMPARE(field({1, 3})->text(), QStringLiteral("33"));
+    QCOMPARE(cel({1, 3}).stat, STAT_ERR);
 }
 
 // Each field reaches its own cell: focus, a typed digit and its deletion each show that
@@ -799,6 +829,32 @@ void WindowTest::closeEndsTheProgram() {
     QVERIFY(!window()->isVisible());
 }
 
+// The manual page's KEYS section names every command's shortcut, as the menus give it.
+void WindowTest::manualPageListsEveryKey() {
+    QFile page(QStringLiteral(XOLVIK_DESKTOP_DIR "/xolvik.6"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(page.readAll());
+    qsizetype from = text.indexOf(QStringLiteral(".SH KEYS"));
+    QString section = text.mid(from, text.indexOf(QStringLiteral(".SH "), from + 1) - from);
+    // The page's words for the keys, its font changes and quotes left out.
+    section.remove(QRegularExpression(QStringLiteral(R"(\\f[RPBI]|"|\\&)")));
+    QStringList missing;
+    for (const QAction* a : window()->actions()) {
+        for (const QKeySequence& k : a->shortcuts()) {
+            QString name = k.toString(QKeySequence::PortableText)
+                               .replace(QStringLiteral("PgDown"), QStringLiteral("Page Down"))
+                               .replace(QStringLiteral("PgUp"), QStringLiteral("Page Up"))
+                               .replace(QStringLiteral("Ins"), QStringLiteral("Insert"))
+                               .replace(QStringLiteral("Del"), QStringLiteral("Delete"))
+                               .replace(QStringLiteral("Esc"), QStringLiteral("Escape"));
+            if (!section.contains(name)) {
+                missing << name;
+            }
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+}
+
 // ---- layout and painting
 
 // The grid as a user sees it: nine rows and nine columns of fields of one size, each large
@@ -841,15 +897,25 @@ void WindowTest::gridAsSeen() {
     QVERIFY(status->geometry().right() > field({9, 9})->geometry().right());
     QVERIFY(status->height() >= fm.height());
 
-    // Each field keeps its whole border: the boxes' frames of rows 4 and 7 run beneath the
-    // last pixel row of rows 3 and 6, not over it: it looks as that of the row above.
+    // Each field keeps its whole border: the boxes' frames run clear of the last pixel rows of
+    // rows 3 and 6, which look as those of the row above, at every device pixel ratio.
     QImage image = window()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
     auto bottomEdge = [&](Cell c) {
         QRect r = field(c)->geometry();
-        return image.pixel(r.center().x(), r.bottom());
+        QList<QRgb> pixels;
+        for (int dy = 1; dy <= 2; ++dy) {
+            int y = qRound((r.bottom() + 1) * ratio) - dy;
+            for (int x = qRound(r.left() * ratio); x < qRound((r.right() + 1) * ratio); ++x) {
+                pixels << image.pixel(x, y);
+            }
+        }
+        return pixels;
     };
-    QCOMPARE(bottomEdge({3, 1}), bottomEdge({2, 1}));
-    QCOMPARE(bottomEdge({6, 5}), bottomEdge({5, 5}));
+    for (int col = 1; col <= 9; ++col) {
+        QCOMPARE(bottomEdge({3, col}), bottomEdge({2, col}));
+        QCOMPARE(bottomEdge({6, col}), bottomEdge({5, col}));
+    }
 }
 
 // Each box's frame shows its top edge between the window's top (or the boxes above) and the
@@ -895,6 +961,40 @@ void WindowTest::boxFramesAboveTheirFirstRow() {
         }
     }
     QCOMPARE(fusion, classic);
+}
+
+// In a dark palette the boxes' edges keep at least 3:1 against the window, as the edges of
+// controls must; the etched shades of such a palette lie close to its window colour.
+void WindowTest::boxFramesStandOutInADarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Dark, QColor(0x23, 0x23, 0x23));
+    dark.setColor(QPalette::Light, QColor(0x45, 0x45, 0x45));
+    dark.setColor(QPalette::Mid, QColor(0x38, 0x38, 0x38));
+    QWidget* frame = nullptr;
+    for (QWidget* w : window()->grid()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible() && !qobject_cast<QLineEdit*>(w) &&
+            w->geometry().contains(field({1, 1})->geometry())) {
+            frame = w;
+        }
+    }
+    QVERIFY(frame);
+    QPalette was = frame->palette();
+    auto restore = qScopeGuard([&] { frame->setPalette(was); });
+    frame->setPalette(dark);
+    const qreal ratio = frame->devicePixelRatioF();
+    QImage image(frame->size() * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(dark.color(QPalette::Window));
+    frame->render(&image, {}, {}, QWidget::DrawChildren);
+    // The left edge, at mid height: its most visible pixel.
+    double best = 0;
+    for (int x = 0; x < qRound(3 * ratio); ++x) {
+        best = std::max(best, platform::contrast(image.pixelColor(x, image.height() / 2),
+                                                 dark.color(QPalette::Window)));
+    }
+    QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
 }
 
 // What the window manager gets as the window's icon, at the small and the standard size: the
@@ -968,50 +1068,73 @@ void WindowTest::styleAskedFor() {
     QCOMPARE(keepsAskedStyle(got), kept);
 }
 
-// The status line draws its text whole where it fits and cut with an ellipsis where it does
-// not, as the font's own measure of the laid-out text decides, beside a note or without one.
+// The status line shows its text whole: on the first line where it fits beside the note, else
+// wrapped onto the second (at spaces, or anywhere in Japanese), the note beside the last line
+// or under a text of one. Only what two lines cannot hold is cut with an ellipsis; then the
+// tooltip and the why panel show the text and the note whole.
 void WindowTest::statusLineCutsWhatDoesNotFit_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("note");
+    QTest::addColumn<int>("lines");  // lines the text takes, 3 for more than two (cut)
 
-    const QString longCaption = QStringLiteral("Xolvik [9,9]=123456789 ") + QString(40, u'W');
-    QTest::newRow("a caption") << QStringLiteral("Xolvik [2,2]=456789") << QString();
-    QTest::newRow("too long") << longCaption << QString();
-    QTest::newRow("too long beside a note") << longCaption << QStringLiteral("問題 12/95");
-    QTest::newRow("a long note") << QStringLiteral("Xolvik [1,1]=<5>") << QString(60, u'問');
-    QTest::newRow("Japanese") << QString(30, u'盤') << QString();
-    QTest::newRow("combining marks") << QStringLiteral("e\u0301").repeated(40) << QString();
-    QTest::newRow("letters of every width") << QStringLiteral("iWl.M ").repeated(12) << QString();
+    const QString hint = QStringLiteral("ヒント: [4,5]=7 (行 4 で 7 が入るのはこのマスだけ)");
+    const QString english = QStringLiteral("no hint: the typed digits contradict each other");
+    QTest::newRow("a caption") << QStringLiteral("Xolvik [2,2]=456789") << QString() << 1;
+    QTest::newRow("a caption beside a note")
+        << QStringLiteral("Xolvik [2,2]=456789") << QStringLiteral("問題 12/95") << 1;
+    QTest::newRow("a long hint") << hint << QString() << 2;
+    QTest::newRow("a long hint beside a note") << hint << QStringLiteral("問題 12/95") << 2;
+    QTest::newRow("English at its spaces") << english << QString() << 2;
+    QTest::newRow("a long note") << QStringLiteral("Xolvik [1,1]=<5>")
+                                 << QStringLiteral("問題 12/95 ") + QString(8, u'説') << 1;
+    QTest::newRow("more than two lines") << QString(200, u'盤') << QStringLiteral("問題 1/3") << 3;
 }
 
 void WindowTest::statusLineCutsWhatDoesNotFit() {
     QFETCH(QString, text);
     QFETCH(QString, note);
+    QFETCH(int, lines);
     auto* status = window()->findChild<StatusLine*>();
     status->setNote(note);
-    // Every length up to the whole text, so that one of them ends right at the edge.
-    for (qsizetype length = 0; length <= text.size(); ++length) {
-        status->setText(text.left(length));
-        QImage shown = status->grab().toImage();
-        // The same line drawn by measuring every text with the font.
-        QImage expected(shown.size(), shown.format());
-        expected.setDevicePixelRatio(shown.devicePixelRatio());
-        expected.fill(status->palette().color(QPalette::Window));
-        {
-            QPainter p(&expected);
-            p.setFont(status->font());
-            p.setPen(status->palette().color(QPalette::WindowText));
-            QFontMetrics fm = status->fontMetrics();
-            QRect r = status->rect();
-            QString cut = fm.elidedText(note, Qt::ElideRight, r.width() / 2);
-            int noteWidth = cut.isEmpty() ? 0 : fm.horizontalAdvance(cut) + 6;
-            p.drawText(r, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, cut);
-            p.drawText(r.adjusted(0, 0, -noteWidth, 0),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                       fm.elidedText(text.left(length), Qt::ElideRight, r.width() - noteWidth));
-        }
-        QVERIFY2(shown == expected, qPrintable(QStringLiteral("length %1").arg(length)));
+    status->setText(text);
+    const StatusLine::Shown& s = status->shown();
+    QFontMetrics fm = status->fontMetrics();
+    const int width = status->width();
+    int noteWidth = s.note.isEmpty() ? 0 : fm.horizontalAdvance(s.note) + 6;
+    QVERIFY(fm.horizontalAdvance(s.first) + (s.noteLine == 1 ? noteWidth : 0) <= width);
+    QVERIFY(fm.horizontalAdvance(s.second) + (s.noteLine == 2 ? noteWidth : 0) <= width);
+    const QString ellipsis(QChar(0x2026));
+    if (lines < 3) {
+        QVERIFY2(!s.cut, qPrintable(s.first + '|' + s.second + '|' + s.note));
+        QCOMPARE(s.second.isEmpty(), lines == 1);
+        // Each line a piece of the text, in order, nothing left out but the spaces it broke at.
+        QCOMPARE(QString(s.first + s.second).remove(QLatin1Char(' ')),
+                 QString(text).remove(QLatin1Char(' ')));
+        QCOMPARE(s.note, note);
+        QVERIFY(!s.first.contains(ellipsis) && !s.second.contains(ellipsis));
+        QCOMPARE(status->whole(), QString());
+        QCOMPARE(status->toolTip(), note);
+    } else {
+        QVERIFY(s.cut);
+        QVERIFY(s.second.endsWith(ellipsis));
+        QCOMPARE(status->whole(), text + QLatin1Char('\n') + note);
+        QCOMPARE(status->toolTip(), status->whole());
     }
+    // The second line is drawn inside the widget, under the first.
+    QVERIFY(status->height() >= 2 * fm.height());
+    QVERIFY(status->geometry().bottom() < window()->height());
+
+    // The why panel, once opened, shows what was cut under the reasons; the text whole again
+    // takes it away.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    auto* why = window()->findChild<WhyPanel*>();
+    QVERIFY(why);
+    QTRY_VERIFY(!why->shown().isEmpty());
+    QCOMPARE(why->shown().contains(text), lines == 3);
+    status->setText(QStringLiteral("Xolvik [1,1]=123456789"));
+    QVERIFY(!why->shown().contains(text));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTRY_VERIFY(why->shown().isEmpty());
 }
 
 // The fields' panels copied from their first drawing give the pixels drawing each time gives,

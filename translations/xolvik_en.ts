@@ -81,62 +81,6 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
         <translation>New puzzle: cannot start a thread</translation>
     </message>
     <message>
-        <source>%1 と %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>ほか %n 件</source>
-        <translation>
-            <numerusform>%n more</numerusform>
-            <numerusform>%n more</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>解がありません。問題の数字を一つ消しても、二つ消しても解はありません。</source>
-        <translation>No solution, even with one or two givens removed.</translation>
-    </message>
-    <message>
-        <source>解がありません。問題の数字のうち次のどれか一つを消すと解があります:
-%1</source>
-        <translation>No solution. Removing any one of these givens leaves a solution:
-%1</translation>
-    </message>
-    <message>
-        <source>解がありません。問題の数字のうち次のどれか一組を消すと解があります:
-%1</source>
-        <translation>No solution. Removing any one pair of these givens leaves a solution:
-%1</translation>
-    </message>
-    <message>
-        <source>(組は一部だけ調べました)</source>
-        <translation>(only some pairs were tried)</translation>
-    </message>
-    <message numerus="yes">
-        <source>解が複数あります。二つの解は印の %n マスで違います。そのどれかに問題の数字がもう一つ要ります。</source>
-        <translation>
-            <numerusform>More than one solution. Two of them differ in the marked cell; it needs another given.</numerusform>
-            <numerusform>More than one solution. Two of them differ in the %n marked cells; one of them needs another given.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>解は一つです。入力した数字のうち印の %n 個が解と違います。</source>
-        <translation>
-            <numerusform>One solution. %n of your digits (marked) disagrees with it.</numerusform>
-            <numerusform>One solution. %n of your digits (marked) disagree with it.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>最初に入力したものは %1 です。</source>
-        <translation>The first you typed is %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>解は一つです。入力した数字に誤りはありません。残りは %n マスです。</source>
-        <translation>
-            <numerusform>One solution. None of your digits is wrong; %n cell left.</numerusform>
-            <numerusform>One solution. None of your digits is wrong; %n cells left.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>問題ではありません: %1 KiB を超える文字列です</source>
         <translation>Not a puzzle: a text longer than %1 KiB</translation>
     </message>
@@ -325,6 +269,26 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
         <source>PNG 画像の幅 (ピクセル):</source>
         <translation>Width of the PNG image (pixels):</translation>
     </message>
+    <message>
+        <source>解を確認中… Esc で中止</source>
+        <translation>Checking… Esc stops</translation>
+    </message>
+    <message>
+        <source>解の確認を中止</source>
+        <translation>Stop Checking</translation>
+    </message>
+    <message>
+        <source>解の確認を中止(&amp;K)</source>
+        <translation>Stop Chec&amp;king</translation>
+    </message>
+    <message>
+        <source>解の確認を中止しました</source>
+        <translation>Check stopped</translation>
+    </message>
+    <message>
+        <source>盤面が変わったので確認の結果は破棄</source>
+        <translation>The grid changed, so the check’s findings were dropped</translation>
+    </message>
 </context>
 <context>
     <name>CandidateMap</name>
@@ -355,6 +319,109 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
     <message>
         <source>%1: 候補 %2</source>
         <translation>%1: candidates %2</translation>
+    </message>
+</context>
+<context>
+    <name>CheckMessage</name>
+    <message>
+        <source>%1 は %2 ではなく、おそらく %3</source>
+        <translation>%1 is probably %3, not %2</translation>
+    </message>
+    <message>
+        <source>%1 に %2 が抜けているのでしょう</source>
+        <translation>%1 probably needs a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>ほかに %n 通りの直し方があります。</source>
+        <translation>
+            <numerusform>%n other fix is possible.</numerusform>
+            <numerusform>%n other fixes are possible.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 秒で解の数を確かめきれませんでした。</source>
+        <translation>
+            <numerusform>The solutions could not be counted within %n second.</numerusform>
+            <numerusform>The solutions could not be counted within %n seconds.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>解がありません。問題の数字が一つ違っているようです (可能性の高い順):</source>
+        <translation>No solution. One given seems wrong (likeliest first):</translation>
+    </message>
+    <message>
+        <source>解がありません。問題の数字を一つ消しても、二つ消しても解はありません。</source>
+        <translation>No solution, even with one or two givens removed.</translation>
+    </message>
+    <message>
+        <source>%1 と %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>ほか %n 件</source>
+        <translation>
+            <numerusform>%n more</numerusform>
+            <numerusform>%n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>解がありません。問題の数字のうち次のどれか一つを消すと解があります:
+%1</source>
+        <translation>No solution. Removing any one of these givens leaves a solution:
+%1</translation>
+    </message>
+    <message>
+        <source>解がありません。問題の数字のうち次のどれか一組を消すと解があります:
+%1</source>
+        <translation>No solution. Removing any one pair of these givens leaves a solution:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>解が複数あります (%n 個以上)。</source>
+        <translation>
+            <numerusform>More than one solution (at least %n).</numerusform>
+            <numerusform>More than one solution (at least %n).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>解が複数あります (%n 個)。</source>
+        <translation>
+            <numerusform>More than one solution (%n).</numerusform>
+            <numerusform>More than one solution (%n).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>問題の数字が一つ抜けているか、違っているようです (可能性の高い順):</source>
+        <translation>A given seems missing or wrong (likeliest first):</translation>
+    </message>
+    <message numerus="yes">
+        <source>問題の数字を一つ加えても一つ直しても、解は一つになりません。二つの解は印の %n マスで違います。</source>
+        <translation>
+            <numerusform>No one given added or changed leaves one solution. Two solutions differ in the marked cell.</numerusform>
+            <numerusform>No one given added or changed leaves one solution. Two solutions differ in the %n marked cells.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>解は一つです。入力した数字のうち印の %n 個が解と違います。</source>
+        <translation>
+            <numerusform>One solution. %n of your digits (marked) disagrees with it.</numerusform>
+            <numerusform>One solution. %n of your digits (marked) disagree with it.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>最初に入力したものは %1 です。</source>
+        <translation>The first you typed is %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>解は一つです。入力した数字に誤りはありません。残りは %n マスです。</source>
+        <translation>
+            <numerusform>One solution. None of your digits is wrong; %n cell left.</numerusform>
+            <numerusform>One solution. None of your digits is wrong; %n cells left.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(すべては調べきれませんでした。ここまでに見つかったものです)</source>
+        <translation>(Not everything could be tried; this is what was found so far.)</translation>
     </message>
 </context>
 <context>
@@ -469,12 +536,12 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
         <translation>Leave the field blank and move on</translation>
     </message>
     <message>
-        <source>空のマスで: 前のマスへ戻って消す</source>
-        <translation>In an empty field: go back one field and empty it</translation>
-    </message>
-    <message>
         <source>コマンド (ウィンドウとマスのメニュー)</source>
         <translation>Commands (the window menu and the fields&apos; menus)</translation>
+    </message>
+    <message>
+        <source>前のマスへ戻って、入力した数字を消す</source>
+        <translation>Go back one field and empty what was typed there</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -164,6 +165,11 @@ StartRequest readArguments(const QStringList& arguments) {
     int number = 1;
     if (named.size() > 1) {
         std::string second = named[1].toLocal8Bit().toStdString();
+        // After a file that is there, the second argument is its N; else one too many.
+        if (!isNumber(second) && QFileInfo::exists(named[0])) {
+            return error("N must be a number from 1 to 999999999: '", shown(second),
+                         "' is not one");
+        }
         if (named.size() > 2 || !isNumber(second)) {
             std::string extra = named[named.size() > 2 && isNumber(second) ? 2 : 1].toStdString();
             return error("one puzzle at a time: '", shown(extra), "' is one too many");

@@ -21,8 +21,9 @@ struct Commands {
     QMenu* newPuzzleMenu = nullptr;
     std::array<QAction*, 5> newPuzzle{};  // easy, medium, hard, unfair, extreme
     QAction* stopNewPuzzle = nullptr;     // enabled while one is being made
-    QAction* check = nullptr;
-    QAction* entryMode = nullptr;  // checked: each digit moves on to the next field
+    QAction* check = nullptr;             // "Stop Checking" while a check runs
+    QAction* stopCheck = nullptr;         // Escape while a check runs; in no menu
+    QAction* entryMode = nullptr;         // checked: each digit moves on to the next field
     QAction* open = nullptr;
     QAction* save = nullptr;
     QAction* next = nullptr;

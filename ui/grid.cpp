@@ -10,18 +10,29 @@
 #include <algorithm>
 
 #include "game/session.h"
+#include "platform/contrast.h"
 #include "ui/classic_dialog.h"
 #include "ui/grid_keys.h"
 #include "ui/layout.h"
 
 namespace {
 
+// The least contrast of a box's edge against the window in a dark palette, as for the
+// boundaries of controls.
+constexpr double kEdgeContrast = 3.0;
+
 // A group box without a title: an etched frame whose top edge runs at half the font's height,
-// where its title would stand. Clicks go through to the dialog behind it.
+// where its title would stand, or lower where it must run clear of the fields above it.
+// Clicks go through to the dialog behind it.
 class GroupFrame : public QWidget {
 public:
     explicit GroupFrame(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    // The top edge runs no higher than `top` pixels below the frame's top.
+    void setTopEdge(int top) {
+        m_topEdge = top;
+        update();
     }
 
 protected:
@@ -30,7 +41,8 @@ protected:
             m_styleInset = styleInset();
         }
         QPainter p(this);
-        drawFrame(p, rect().adjusted(0, fontMetrics().height() / 2 - m_styleInset, 0, 0));
+        int top = std::max(fontMetrics().height() / 2, m_topEdge);
+        drawFrame(p, rect().adjusted(0, top - m_styleInset, 0, 0));
     }
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange) {
@@ -45,6 +57,18 @@ private:
         QStyleOptionFrame opt;
         opt.initFrom(this);
         opt.rect = r;
+        // A dark palette's shades lie close to its window colour, and the etched edges all but
+        // vanish: the shadow is made light enough to stand out. A light palette draws as ever.
+        QColor window = opt.palette.color(QPalette::Window);
+        QColor text = opt.palette.color(QPalette::WindowText);
+        if (window.lightnessF() < text.lightnessF()) {
+            QColor edge = opt.palette.color(QPalette::Dark);
+            for (int step = 1; platform::contrast(edge, window) < kEdgeContrast && step <= 20;
+                 ++step) {
+                edge = blend(window, text, step / 20.0);
+            }
+            opt.palette.setColor(QPalette::Dark, edge);
+        }
         opt.lineWidth = 1;
         opt.midLineWidth = 0;
         opt.state |= QStyle::State_Sunken;
@@ -70,7 +94,15 @@ private:
         return 0;
     }
 
+    // `a` moved by `t` (0..1) towards `b`.
+    static QColor blend(const QColor& a, const QColor& b, double t) {
+        return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
+                                a.greenF() + (b.greenF() - a.greenF()) * t,
+                                a.blueF() + (b.blueF() - a.blueF()) * t);
+    }
+
     int m_styleInset = -1;  // styleInset(), -1 until the next paint finds it
+    int m_topEdge = 0;      // see setTopEdge
 };
 
 }  // namespace
@@ -93,11 +125,28 @@ Grid::Grid(ClassicDialog& window, Session& session, std::function<void(platform:
         }
         w->setGeometry(r);
     }
-    // The frames go beneath the fields: where a box's top edge meets the last pixel row of the
-    // fields above it, the field's border is drawn whole.
-    // Lowered last to first, they keep their order among themselves.
+    // The frames go beneath the fields. Lowered last to first, they keep their order among
+    // themselves.
     for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
         (*frame)->lower();
+    }
+    // Where the layout puts a box's edge on or against the last pixel row of the fields above
+    // it (at some scales and fonts), the edge moves down a pixel clear of them: a box's bottom
+    // edge below its last row, the top edge of the box under it on that bottom edge, as the
+    // edges of boxes side by side lie on each other.
+    for (size_t box = 0; box < frames.size() && box < 9; ++box) {
+        QRect fields;
+        for (size_t i = 9 * box; i < 9 * box + 9; ++i) {
+            fields |= m_fields[i]->geometry();
+        }
+        QRect r = frames[box]->geometry();
+        // The edge's shadow runs on its second last row, its light on the last.
+        r.setBottom(std::max(r.bottom(), fields.bottom() + 3));
+        frames[box]->setGeometry(r);
+        if (box >= 3) {
+            QRect above = frames[box - 3]->geometry();
+            static_cast<GroupFrame*>(frames[box])->setTopEdge(above.bottom() - 1 - r.top());
+        }
     }
     setGeometry(QRect(QPoint(0, 0), window.size()));
 

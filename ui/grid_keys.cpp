@@ -70,24 +70,35 @@ bool GridKeys::entryKey(QObject* watched, QKeyEvent* e) {
     QChar c = text.size() == 1 ? text[0] : QChar();
     if (c >= u'1' && c <= u'9') {
         field->type(text);  // over a digit there, too
-        moveOn(1);
+        moveOnKeepingCaption();
         return true;
     }
     if (c == u'.' || c == u'0' || c == u'-' || c == u' ') {
-        moveOn(1);  // a blank of the paper puzzle
+        moveOnKeepingCaption();  // a blank of the paper puzzle
         return true;
     }
-    if (e->key() == Qt::Key_Backspace && field->text().isEmpty()) {
+    if (e->key() == Qt::Key_Backspace) {
+        // Back one field, whatever this one shows (a digit the look-ahead placed after a typo
+        // too), and what was typed there goes; at the first field, what was typed in it.
         moveOn(-1);
         int row = m_session.board().curRow();
         int col = m_session.board().curCol();
-        platform::QtField* back = m_field(row, col);
-        if (back != field && !m_session.text(row, col).empty()) {
-            back->type(QString());
+        if (!m_session.text(row, col).empty() &&
+            m_session.board().cel(row, col).stat != STAT_CALC) {
+            m_field(row, col)->type(QString());
         }
         return true;
     }
     return false;
+}
+
+void GridKeys::moveOnKeepingCaption() {
+    // The puzzle is still arriving: a grid it finished says so, not the next cell's status.
+    int k = 9 * m_session.board().curRow() + m_session.board().curCol() + 1;
+    if (k <= 80) {
+        m_session.keepCaptionFor(k / 9, k % 9);
+    }
+    moveOn(1);
 }
 
 void GridKeys::moveOn(int step) {

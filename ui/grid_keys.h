@@ -3,9 +3,10 @@
 // arrow keys move the current cell (no wrap-around; the key still reaches the field it was
 // meant for), and a paste of a whole puzzle enters it instead of pasting text. In the entry
 // mode, for typing a puzzle in from paper, a digit replaces the field's text and moves on to
-// the next field in reading order (stopping at the last); `.`, `0`, `-` and Space move on
-// leaving the field as it is; Backspace in an empty field moves back one field and empties
-// it. Installed on each field of the main window.
+// the next field in reading order (stopping at the last), over a calculated digit too; `.`,
+// `0`, `-` and Space move on leaving the field as it is; Backspace, whatever the field shows,
+// moves back one field and empties what was typed there. Installed on each field of the main
+// window.
 #pragma once
 
 #include <QObject>
@@ -39,6 +40,8 @@ private:
     // Gives the focus to the cell `step` places from the current one in reading order, if
     // there is one.
     void moveOn(int step);
+    // Moves on by one in the entry mode: a finished grid's or a failed trial's caption stays.
+    void moveOnKeepingCaption();
     // Gives the focus to the field of (row, col) and selects its text.
     void focusCell(int row, int col);
 

@@ -69,7 +69,7 @@ HelpWindow::HelpWindow(const Commands& c, QWidget* owner) : QDialog(owner) {
     QTreeWidgetItem* entry = group(tr("入力後に次へ進むとき"));
     row(entry, tr("1 ～ 9"), tr("数字を入れて次のマスへ"));
     row(entry, tr(". 0 - Space"), tr("空けたまま次のマスへ"));
-    row(entry, keys({Qt::Key_Backspace}), tr("空のマスで: 前のマスへ戻って消す"));
+    row(entry, keys({Qt::Key_Backspace}), tr("前のマスへ戻って、入力した数字を消す"));
 
     QTreeWidgetItem* commands = group(tr("コマンド (ウィンドウとマスのメニュー)"));
     auto command = [&](const QAction* a, const QString& in = {}) {
@@ -84,8 +84,8 @@ HelpWindow::HelpWindow(const Commands& c, QWidget* owner) : QDialog(owner) {
     for (const QAction* a : c.newPuzzle) {
         command(a, nameOf(c.newPuzzleMenu->title()));
     }
-    for (const QAction* a : {c.check, c.entryMode, c.open, c.save, c.next, c.previous, c.print,
-                             c.exportFile, c.why, c.hint}) {
+    for (const QAction* a : {c.check, c.stopCheck, c.entryMode, c.open, c.save, c.next,
+                             c.previous, c.print, c.exportFile, c.why, c.hint}) {
         command(a);
     }
     for (const QAction* a : c.levels) {

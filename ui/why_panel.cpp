@@ -12,7 +12,8 @@ WhyPanel::WhyPanel(QWidget* parent) : QLabel(parent) {
 }
 
 int WhyPanel::place(int left, int top, int width) {
-    setText(whySample());
+    // Room for the longest reasons, and for three lines under them.
+    setText(whySample() + QStringLiteral("\n\n.\n.\n."));
     int height = heightForWidth(width);
     setGeometry(left, top, width, height);
     return height;
@@ -20,12 +21,24 @@ int WhyPanel::place(int left, int top, int width) {
 
 void WhyPanel::showCell(const Board& board, int row, int col) {
     if (isVisible()) {
-        setText(whyText(board, row, col));
+        showBody(whyText(board, row, col));
     }
 }
 
 void WhyPanel::showLines(const QStringList& lines) {
     if (isVisible()) {
-        setText(lines.join(QLatin1Char('\n')));
+        showBody(lines.join(QLatin1Char('\n')));
     }
+}
+
+void WhyPanel::setFooter(const QString& footer) {
+    m_footer = footer;
+    if (isVisible()) {
+        showBody(m_body);
+    }
+}
+
+void WhyPanel::showBody(const QString& body) {
+    m_body = body;
+    setText(m_footer.isEmpty() ? body : body + QStringLiteral("\n\n") + m_footer);
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The why panel: the reasons for the current cell in words (whyText), or a hint's, in plain
-// text wrapped to the panel's width. Hidden until opened; while open it is as tall as the
-// longest reasons take, so that it never changes height as the cell changes.
+// text wrapped to the panel's width, and under them what the status line had to cut short.
+// Hidden until opened; while open it is as tall as the longest reasons take with a few lines
+// to spare, so that it never changes height as the cell changes.
 #pragma once
 
 #include <QLabel>
@@ -23,6 +24,14 @@ public:
     void showCell(const Board& board, int row, int col);
     // Shows `lines` (a hint's reasons), while open.
     void showLines(const QStringList& lines);
+    // Shows `footer` under the reasons (what the status line cut short), or nothing when empty.
+    void setFooter(const QString& footer);
     // The text shown while open, else empty.
     QString shown() const { return isVisible() ? text() : QString(); }
+
+private:
+    void showBody(const QString& body);
+
+    QString m_body;    // the reasons shown
+    QString m_footer;  // see setFooter
 };

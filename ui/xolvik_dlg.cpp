@@ -26,8 +26,8 @@ CXolvikDlg::CXolvikDlg(platform::Backend& services, QWidget* parent)
     // The status line: under the grid, as wide as its boxes, the window grown by its height.
     QSize grid = size();
     QRect boxes = toPixels(7, 0, 124, 0);
-    int height = fontMetrics().height() + 4;
     m_status = new StatusLine(this);
+    int height = m_status->linesHeight();
     m_status->setGeometry(boxes.x(), grid.height(), boxes.width(), height);
     setFixedSize(grid.width(), grid.height() + height);
     connect(this, &QWidget::windowTitleChanged, m_status, &StatusLine::setText);
@@ -54,6 +54,7 @@ CXolvikDlg::CXolvikDlg(platform::Backend& services, QWidget* parent)
     });
 
     m_whyPanel = new WhyPanel(this);
+    connect(m_status, &StatusLine::cutChanged, m_whyPanel, &WhyPanel::setFooter);
     createCommands();
     m_grid->setEntryMode(m_commands.entryMode);
     showNote();
@@ -66,7 +67,11 @@ CXolvikDlg::CXolvikDlg(platform::Backend& services, QWidget* parent)
 }
 
 CXolvikDlg::~CXolvikDlg() {
-    // Joined here, before QObject's destructor drops what the thread may still post.
+    // Joined here, before QObject's destructor drops what the threads may still post.
+    if (m_checker.joinable()) {
+        m_checker.request_stop();
+        m_checker.join();
+    }
     if (m_generator.joinable()) {
         m_generator.request_stop();
         m_generator.join();
@@ -93,6 +98,11 @@ bool CXolvikDlg::focusedCell(int& row, int& col) const {
     return m_grid->focusedCell(row, col);
 }
 
+void CXolvikDlg::currentMoved() {
+    m_map->refresh();
+    showWhy();
+}
+
 void CXolvikDlg::passEnded(const Outcome& outcome) {
     showOutcome(outcome, m_services, *m_grid);
     m_grid->showStates();
@@ -112,6 +122,9 @@ void CXolvikDlg::setPuzzleNote(const QString& note) {
 
 void CXolvikDlg::showNote() {
     QStringList parts;
+    if (m_checking) {
+        parts << tr("解を確認中… Esc で中止");
+    }
     if (m_commands.entryMode->isChecked()) {
         parts << tr("入力後に次へ");
     }

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -31,7 +33,7 @@ class CXolvikDlg : public ClassicDialog, private SessionView {
 public:
     // `services` shows the session's captions, beeps, trace and wait cursor.
     explicit CXolvikDlg(platform::Backend& services, QWidget* parent = nullptr);
-    // Stops a search for a new puzzle still running and waits for its thread.
+    // Stops a check and a search for a new puzzle still running and waits for their threads.
     ~CXolvikDlg() override;
 
     // Enters `puzzle` (Session::enterPuzzle); what the status line said of the puzzle before
@@ -57,9 +59,21 @@ public:
     // Stops the search for a new puzzle (Escape): the grid stays as it is.
     void stopNewPuzzle();
     bool generating() const { return m_generating; }
-    // Checks the grid (Session::check) and says what it found in a message box; the cells it
-    // names stay marked until the next edit.
+    // Checks the grid (Session::askCheck) off the GUI thread, the window usable meanwhile, and
+    // says what it found in a message box (CheckMessage); the cells it names stay marked until
+    // the next edit. While it runs the status line says so, and Escape or the Check entry
+    // (then Stop Checking) stops it. It ends after kCheckBudget with what it found until then.
+    // When the grid changed meanwhile, its findings are dropped and the status line says so.
+    // When no thread can be started, the check runs on the GUI thread.
     void checkPuzzle();
+    void stopCheck();
+    bool checking() const { return m_checking; }
+    // What runs a check: findMistakes, unless a test puts something slower in its place.
+    using CheckRun = std::function<Mistakes(const CheckAsked&, const CheckLimits&)>;
+    void setCheckRun(CheckRun run) { m_checkRun = std::move(run); }
+    // The time a check may take: kCheckBudget, unless a test sets another.
+    void setCheckBudget(std::chrono::milliseconds budget) { m_checkBudget = budget; }
+    static constexpr std::chrono::milliseconds kCheckBudget{2000};
     // Clear, undo and redo across the grid (Session::clear, undo, redo).
     void clearGrid();
     void undoGrid() { m_session.undo(); }
@@ -95,6 +109,7 @@ private:
     void type(int row, int col, const std::string& utf8) override;
     void focus(int row, int col) override;
     bool focusedCell(int& row, int& col) const override;
+    void currentMoved() override;
     void passEnded(const Outcome& outcome) override;
     void marksChanged() override { m_grid->showMarks(); }
     void historyChanged() override;
@@ -127,6 +142,10 @@ private:
     void showWhy();
     // The hint (Session::hint), said in the status line and the why panel.
     void hint();
+    // The check of m_checkAsked ended with `found` (ui/xolvik_dlg_check.cpp).
+    void checkEnded(const Mistakes& found);
+    // The Check entry and Escape as they are while a check runs, or not.
+    void showChecking();
 
     platform::Backend& m_services;
     Session m_session;
@@ -142,4 +161,9 @@ private:
     bool m_generating = false;  // a new puzzle is being made
     unsigned m_generation = 0;  // counts the searches started and stopped
     std::jthread m_generator;   // makes it
+    bool m_checking = false;    // a check runs
+    CheckAsked m_checkAsked;    // what it checks
+    std::jthread m_checker;     // runs it
+    CheckRun m_checkRun;
+    std::chrono::milliseconds m_checkBudget = kCheckBudget;
 };

@@ -84,8 +84,15 @@ void CXolvikDlg::createCommands() {
         tr("作成を中止(&S)"), [this] { stopNewPuzzle(); }, QKeySequence(Qt::Key_Escape));
     c.stopNewPuzzle->setEnabled(false);
     c.newPuzzleMenu->addAction(c.stopNewPuzzle);
-    c.check = makeCommand(tr("解の確認(&K)..."), [this] { checkPuzzle(); });
+    // Ctrl+K would be the field's own (it deletes to the end of the text on X11).
+    c.check = makeCommand(
+        tr("解の確認(&K)..."), [this] { checkPuzzle(); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     menu->addAction(c.check);
+    // Escape means nothing else in the window: it never closes it.
+    c.stopCheck = makeCommand(
+        tr("解の確認を中止"), [this] { stopCheck(); }, QKeySequence(Qt::Key_Escape));
+    c.stopCheck->setEnabled(false);
     c.entryMode = makeCommand(
         tr("入力後に次へ進む(&M)"), [this] { entryModeChanged(); },
         QKeySequence(Qt::CTRL | Qt::Key_M));

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main window's puzzle commands: a whole puzzle in from the clipboard, a new one or the
-// command line; the grid out to the clipboard; what the check found, in words.
+// command line; the grid out to the clipboard.
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
 #include <QMimeData>
 #include <algorithm>
 #include <random>
@@ -208,65 +207,4 @@ void CXolvikDlg::puzzleGenerated(const std::optional<solve::MadePuzzle>& made,
     } else {
         m_status->setText(tr("盤面が変わったので新しい問題は破棄"));
     }
-}
-
-namespace {
-
-// "[R,C]=D", 1-based, as the caption shows a cell.
-QString cellText(int cell, int digit) {
-    return QStringLiteral("[%1,%2]=%3").arg(cell / 9 + 1).arg(cell % 9 + 1).arg(digit);
-}
-
-}  // namespace
-
-void CXolvikDlg::checkPuzzle() {
-    CheckFound found = m_session.check();
-    const Mistakes& m = found.mistakes;
-    QString text;
-    if (m.solutions == 0) {
-        QStringList listed;
-        for (const GivenRemoval& r : m.removals) {
-            QString one = cellText(r.first.cell, r.first.digit);
-            if (r.second.cell >= 0) {
-                one = tr("%1 と %2").arg(one, cellText(r.second.cell, r.second.digit));
-            }
-            listed << one;
-        }
-        // A long list would outgrow the screen: the marks show them all.
-        const int shown = 9;
-        if (listed.size() > shown) {
-            int more = static_cast<int>(listed.size()) - shown;
-            listed = listed.mid(0, shown);
-            listed << tr("ほか %n 件", nullptr, more);
-        }
-        if (m.removals.empty()) {
-            text = tr("解がありません。問題の数字を一つ消しても、二つ消しても解はありません。");
-        } else if (m.removals.front().second.cell < 0) {
-            text = tr("解がありません。問題の数字のうち次のどれか一つを消すと解があります:\n%1")
-                       .arg(listed.join(QLatin1Char('\n')));
-        } else {
-            text = tr("解がありません。問題の数字のうち次のどれか一組を消すと解があります:\n%1")
-                       .arg(listed.join(QLatin1Char('\n')));
-        }
-        if (m.budgetSpent) {
-            text += QLatin1Char('\n') + tr("(組は一部だけ調べました)");
-        }
-    } else if (m.solutions == 2) {
-        text =
-            tr("解が複数あります。二つの解は印の %n マスで違います。そのどれかに問題の数字が"
-               "もう一つ要ります。",
-               nullptr, static_cast<int>(m.differ.size()));
-    } else if (!m.wrong.empty()) {
-        text = tr("解は一つです。入力した数字のうち印の %n 個が解と違います。", nullptr,
-                  static_cast<int>(m.wrong.size())) +
-               QLatin1Char('\n') +
-               tr("最初に入力したものは %1 です。")
-                   .arg(cellText(m.firstWrong, found.typed[m.firstWrong]));
-    } else {
-        text = tr("解は一つです。入力した数字に誤りはありません。残りは %n マスです。", nullptr,
-                  found.open);
-    }
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Xolvik"), text, QMessageBox::Ok,
-                    this);
-    box.exec();
 }
