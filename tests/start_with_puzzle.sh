@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The program started with a puzzle, given as its text and as a file, in an X server of its
-# own: the window opens with the puzzle entered (the first field shows its given, the grid
-# its calculated digits) and closes with status 0.
-# Usage: start_with_puzzle.sh PROGRAM PUZZLE_FILE
+# own: the window opens with the puzzle entered and closes with status 0. A puzzle that the
+# look-ahead finishes says so; otherwise the caption is the first field's (its given).
+# Usage: start_with_puzzle.sh PROGRAM PUZZLE_FILE HARDER_FILE
 set -uo pipefail
 program=$1
 file=$2
+harder=$3
 "$(dirname "$0")/../tools/need.sh" Xvfb xdotool || exit $?
 if [ -z "${XOLVIK_XVFB:-}" ]; then
     exec "$(dirname "$0")/../tools/with-xvfb.sh" "$0" "$@"
@@ -41,9 +42,10 @@ run() {
     [ "$status" -eq 0 ] || fail "$1: exit status $status"
 }
 
-# The first puzzle of the file starts with 4; its row 1, column 1 is a typed 4.
-run "$(grep -v '^#' "$file" | head -n 1)" "Xolvik [1,1]=<4>"
-run "$file" "Xolvik [1,1]=<4>"
-# Its second puzzle starts with 5.
-run "$file 2" "Xolvik [1,1]=<5>"
+# The first puzzle of the file arrives finished.
+run "$(grep -v '^#' "$file" | head -n 1)" "Xolvik Finish"
+run "$file" "Xolvik Finish"
+# The harder file's second puzzle, which the look-ahead leaves open (its first does not),
+# starts with a given 7.
+run "$harder 2" "Xolvik [1,1]=<7>"
 echo ok
