@@ -2,12 +2,15 @@
 // Puzzles as files in the window: a file or a puzzle's text dropped on it, the next and
 // previous puzzle of a collection, Save then Open in every form written, and a file that
 // cannot be opened said in a message box.
+#include <sys/resource.h>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 #include <QtTest>
+
+#include <csignal>
 
 #include "puzzle/puzzle_text.h"
 #include "tests/support/positions.h"
@@ -42,6 +45,7 @@ private slots:
     void saveThenOpenGivesTheSamePuzzle_data();
     void saveThenOpenGivesTheSamePuzzle();
     void fileThatCannotBeOpenedIsSaid();
+    void saveThatCannotBeWrittenLeavesTheOldFileWhole();
     void pasteThatIsNotAPuzzleSaysWhy();
     void ctrlSAndCtrlOGoThroughTheFileDialogs();
 
@@ -201,6 +205,47 @@ void PuzzleFilesTest::fileThatCannotBeOpenedIsSaid() {
     QVERIFY(!files().open(QFile::decodeName(m_dir.dir().c_str())));
     QVERIFY2(said.contains(QStringLiteral("is a directory")), qPrintable(said));
     QCOMPARE(givens(), std::string(81, '.'));
+}
+
+// A disk that fills up (here, a limit on the size of a file) fails the save with a message,
+// and the file saved before stays as it was, every byte of it.
+void PuzzleFilesTest::saveThatCannotBeWrittenLeavesTheOldFileWhole() {
+    QVERIFY(files().open(write("in.sdk", "#Dthe first\n#Stop95\n" + kFirst + "\n")));
+    QString path = pathOf(QStringLiteral("saved.sdk"));
+    QVERIFY(files().save(path));
+    QFile before(path);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray whole = before.readAll();
+    before.close();
+    QVERIFY(whole.size() > 100);
+
+    struct rlimit old = {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    // Nothing at all can be written, then the first 40 bytes only.
+    for (rlim_t size : {rlim_t{0}, rlim_t{40}}) {
+        QString said;
+        whenOpened(m_fx.window(), [&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            said = box->text();
+            box->accept();
+        });
+        struct rlimit small = old;
+        small.rlim_cur = size;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool saved = files().save(path);
+        setrlimit(RLIMIT_FSIZE, &old);
+        QVERIFY2(!saved, qPrintable(QString::number(size)));
+        QVERIFY2(said.contains(QStringLiteral("File too large")), qPrintable(said));
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), whole);
+    }
+    std::signal(SIGXFSZ, oldSignal);
+    // Nothing is left beside it.
+    QCOMPARE(QDir(pathOf(QString())).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+             QStringList());
 }
 
 // A text meant as a puzzle says why it is none in the status line; a digit says nothing.

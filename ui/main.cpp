@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     // Standard error may be a pipe whose reader has gone; a trace line or a sound library's
     // complaint written there must not end the program.
     std::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit fails a save's write (EFBIG), which Save says, instead of ending the
+    // program with the grid unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     const char* name = argc > 0 && argv[0] ? argv[0] : "xolvik";
     if (const char* slash = std::strrchr(name, '/')) {
         name = slash + 1;

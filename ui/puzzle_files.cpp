@@ -7,13 +7,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
 #include "game/session.h"
 #include "puzzle/puzzle_forms.h"
 #include "puzzle/puzzle_text.h"
+#include "puzzle/whole_file.h"
 
 namespace {
 
@@ -143,13 +143,11 @@ void PuzzleFiles::notAPuzzle(const std::string& text, const NotAPuzzle& why, boo
 bool PuzzleFiles::save(const QString& path) {
     std::string text =
         m_session.fileText(formOfSuffix(QFileInfo(path).suffix().toLower().toStdString()));
-    // Written to a temporary file beside it and renamed over it only when all went well.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        fail(tr("問題を保存できません。"), file.errorString().toStdString());
+    // Written whole beside it, every write and the flush checked, and renamed over it only
+    // then: a full disk leaves the old file as it was.
+    std::string error;
+    if (!writeWholeFile(QFile::encodeName(path).toStdString(), text, error)) {
+        fail(tr("問題を保存できません。"), error);
         return false;
     }
     m_path = path;
