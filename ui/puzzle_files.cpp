@@ -129,6 +129,9 @@ QString PuzzleFiles::note() const {
             parts << QString::fromStdString(s);
         }
     }
+    if (place.current.metadataCut) {
+        parts << tr("（情報は 64 KiB まで）");
+    }
     return parts.join(QStringLiteral("  "));
 }
 

@@ -52,7 +52,8 @@ public:
 
     int number() const;  // 1-based, 0 when no file is open
     int count() const;
-    // What the status line adds: "問題 12/95", the name, the source.
+    // What the status line adds: "問題 12/95", the name, the source, and a word when the
+    // puzzle's metadata was cut at its limit.
     QString note() const;
 
     // The forms Save writes, as the file dialog's filters.
