@@ -150,7 +150,7 @@ void PuzzleFilesTest::fileFromTheCommandLineIsFollowed() {
     QString path = write("three.sdm", kFirst + "\n" + kSecond + "\n" + kThird + "\n");
     std::optional<Puzzle> second = readPuzzle(kSecond);
     m_fx.window()->enterPuzzle(*second);
-    files().follow(path, 2);
+    files().follow(QFile::encodeName(path).toStdString(), 2);
     QTRY_COMPARE(m_fx.window()->statusNote(), QStringLiteral("問題 2/3"));
     QCOMPARE(givens(), kSecond);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);

@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", name, unreadable.c_str());
         return 1;
     }
-    // What Qt left of the command line is the program's.
-    StartRequest request = readArguments(QCoreApplication::arguments());
+    // What Qt left of the command line is the program's; names as the system's bytes.
+    StartRequest request =
+        readArguments(QCoreApplication::arguments(), std::vector<std::string>(argv, argv + argc));
     if (request.kind == StartRequest::Error) {
         std::fprintf(stderr, "%s: %s\n", name, request.text.c_str());
         return 2;

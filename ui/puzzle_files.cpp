@@ -84,10 +84,10 @@ bool PuzzleFiles::open(const QString& path, int number) {
     return true;
 }
 
-void PuzzleFiles::follow(const QString& path, int number) {
+void PuzzleFiles::follow(const std::string& path, int number) {
     QTimer::singleShot(0, this, [this, path, number] {
-        if (m_session.followFile(QFile::encodeName(path).toStdString(), number)) {
-            m_path = path;
+        if (m_session.followFile(path, number)) {
+            m_path = QFile::decodeName(path.c_str());
             entered();
         }
     });

@@ -36,9 +36,10 @@ public:
     // drawn grid, any other name one line; false after saying why in a message box.
     bool save(const QString& path);
     // The grid already holds puzzle `number` of the file at `path` (given on the command
-    // line): once the window is up, the file is indexed for Next and Previous and the status
-    // line, without entering the puzzle again. A file that fails now is passed over quietly.
-    void follow(const QString& path, int number);
+    // line, `path` the name's bytes, which need not be UTF-8): once the window is up, the file
+    // is indexed for Next and Previous and the status line, without entering the puzzle again.
+    // A file that fails now is passed over quietly.
+    void follow(const std::string& path, int number);
     // Moves `by` puzzles through the collection; false, doing nothing, past either end.
     bool move(int by);
     // Enters a dropped puzzle text, or opens a dropped local file once the drop is over; false

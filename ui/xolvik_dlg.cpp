@@ -119,7 +119,7 @@ void CXolvikDlg::showNote() {
     m_status->setNote(parts.join(QStringLiteral("  ")));
 }
 
-void CXolvikDlg::followFile(const QString& path, int number) {
+void CXolvikDlg::followFile(const std::string& path, int number) {
     m_files->follow(path, number);
 }
 
