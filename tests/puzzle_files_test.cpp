@@ -3,6 +3,7 @@
 // previous puzzle of a collection, Save then Open in every form written, and a file that
 // cannot be opened said in a message box.
 #include <sys/resource.h>
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -48,6 +49,8 @@ private slots:
     void saveThatCannotBeWrittenLeavesTheOldFileWhole();
     void pasteThatIsNotAPuzzleSaysWhy();
     void ctrlSAndCtrlOGoThroughTheFileDialogs();
+    void saveAsksBeforeReplacing_data();
+    void saveAsksBeforeReplacing();
 
 private:
     // The typed digits of the grid as one line.
@@ -301,6 +304,66 @@ void PuzzleFilesTest::ctrlSAndCtrlOGoThroughTheFileDialogs() {
     });
     QTest::keyClick(m_fx.field({2, 2}), Qt::Key_O, Qt::ControlModifier);
     QTRY_COMPARE(givens(), kThird);
+}
+
+void PuzzleFilesTest::saveAsksBeforeReplacing_data() {
+    QTest::addColumn<QString>("existing");  // the file there, one puzzle or a collection of 3
+    QTest::addColumn<bool>("collection");
+    QTest::addColumn<QString>("typed");     // in the dialog, the form .sdk chosen
+    QTest::addColumn<QString>("proposed");  // by the dialog, when checked
+    QTest::addColumn<QString>("question");
+    QTest::newRow("a name without its suffix, NAME.sdk there")
+        << "named.sdk" << false << "named"
+        << ""
+        << "named.sdk は既にあります。置き換えますか?";
+    QTest::newRow("puzzle 2 of a collection onto the collection")
+        << "three.sdm" << true << "three.sdm"
+        << "three-2.sdk"
+        << "three.sdm には 3 問の問題があります。すべてをこの 1 問で置き換えますか?";
+}
+
+// Ctrl+S asks before it replaces a file, once the name has its suffix; one puzzle of a
+// collection is proposed a name of its own, and replacing the collection asks in its words.
+// Answered No, the file stays as it was.
+void PuzzleFilesTest::saveAsksBeforeReplacing() {
+    QFETCH(QString, existing);
+    QFETCH(bool, collection);
+    QFETCH(QString, typed);
+    QFETCH(QString, proposed);
+    QFETCH(QString, question);
+    const std::string before =
+        collection ? kFirst + "\n" + kSecond + "\n" + kThird + "\n" : kSecond + "\n";
+    QString path = write(existing, before);
+    if (collection) {
+        QVERIFY(files().open(path));
+        QVERIFY(files().move(1));
+    } else {
+        m_fx.window()->enterPuzzle(*readPuzzle(kThird));
+    }
+    QString seen;
+    QString asked;
+    whenOpened(m_fx.window(), [&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        seen = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->selectNameFilter(dialog->nameFilters().filter(QStringLiteral("*.sdk")).value(0));
+        whenOpened(dialog, [&](QWidget* b) {
+            auto* box = qobject_cast<QMessageBox*>(b);
+            QVERIFY(box);
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        choose(dialog, pathOf(typed));
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own, as Save
+    });
+    QTest::keyClick(m_fx.field({2, 2}), Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(asked, question);
+    if (!proposed.isEmpty()) {
+        QCOMPARE(seen, proposed);
+    }
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll().toStdString(), before);
 }
 
 QTEST_MAIN(PuzzleFilesTest)

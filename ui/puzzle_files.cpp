@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/puzzle_files.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include <QUrl>
 
 #include "game/session.h"
+#include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_forms.h"
 #include "puzzle/puzzle_text.h"
 #include "puzzle/whole_file.h"
@@ -49,18 +51,67 @@ void PuzzleFiles::askOpen() {
 }
 
 void PuzzleFiles::askSave() {
-    QString filter;
-    QString path =
-        QFileDialog::getSaveFileName(m_window, tr("問題を保存"), m_path, filters(), &filter);
-    if (path.isEmpty()) {
+    QFileDialog dialog(m_window, tr("問題を保存"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Asked below, once the name has its suffix and in words that count a collection.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList forms = filters().split(QStringLiteral(";;"));
+    dialog.setNameFilters(forms);
+    // A name typed without a suffix takes the one of the form chosen: "(*.sdk)".
+    auto suffixOf = [](const QString& filter) {
+        qsizetype star = filter.lastIndexOf(QLatin1String("(*."));
+        return star < 0 ? QString() : filter.mid(star + 3).chopped(1);
+    };
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    QString proposed = proposedName();
+    for (const QString& form : forms) {
+        if (suffixOf(form) == QFileInfo(proposed).suffix()) {
+            dialog.selectNameFilter(form);
+            dialog.setDefaultSuffix(suffixOf(form));
+        }
+    }
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    // A name without a suffix takes the one of the form chosen: "(*.sdk)".
-    qsizetype star = filter.lastIndexOf(QLatin1String("(*"));
-    if (QFileInfo(path).suffix().isEmpty() && star >= 0) {
-        path += filter.mid(star + 2).chopped(1);
+    QString path = dialog.selectedFiles().first();
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QLatin1Char('.') + suffixOf(dialog.selectedNameFilter());
     }
-    save(path);
+    if (mayReplace(path)) {
+        save(path);
+    }
+}
+
+QString PuzzleFiles::proposedName() const {
+    const CollectionPlace& place = m_session.collection();
+    if (place.count <= 1 || m_path.isEmpty() || m_saved) {
+        return m_path;
+    }
+    // One puzzle of a collection: a name of its own, never the collection's.
+    QFileInfo collection(m_path);
+    return collection.dir().filePath(
+        QStringLiteral("%1-%2.sdk").arg(collection.completeBaseName()).arg(place.number));
+}
+
+bool PuzzleFiles::mayReplace(const QString& path) {
+    QFileInfo info(path);
+    if (!info.exists()) {
+        return true;
+    }
+    PuzzleFile file;
+    std::string error;
+    int puzzles = file.open(QFile::encodeName(path).toStdString(), error) ? file.count() : 0;
+    QString question = puzzles > 1
+                           ? tr("%1 には %2 問の問題があります。すべてをこの 1 問で置き換えますか?")
+                                 .arg(info.fileName())
+                                 .arg(puzzles)
+                           : tr("%1 は既にあります。置き換えますか?").arg(info.fileName());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Xolvik"), question,
+                    QMessageBox::Yes | QMessageBox::No, m_window);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void PuzzleFiles::watch(QWidget* widget) {
@@ -80,6 +131,7 @@ bool PuzzleFiles::open(const QString& path, int number) {
         return false;
     }
     m_path = path;
+    m_saved = false;
     entered();
     return true;
 }
@@ -88,6 +140,7 @@ void PuzzleFiles::follow(const std::string& path, int number) {
     QTimer::singleShot(0, this, [this, path, number] {
         if (m_session.followFile(path, number)) {
             m_path = QFile::decodeName(path.c_str());
+            m_saved = false;
             entered();
         }
     });
@@ -154,6 +207,7 @@ bool PuzzleFiles::save(const QString& path) {
         return false;
     }
     m_path = path;
+    m_saved = true;
     return true;
 }
 

@@ -22,7 +22,9 @@ public:
     PuzzleFiles(Session& session, QWidget* window);
     ~PuzzleFiles() override;
 
-    // Open and Save as the user asks: the file chosen in Qt's file dialog.
+    // Open and Save as the user asks: the file chosen in Qt's file dialog. Save proposes the
+    // file last opened or saved, or for one puzzle of a collection a name of its own
+    // (NAME-N.sdk), and asks before it replaces a file, counting a collection's puzzles.
     void askOpen();
     void askSave();
     // Drops on `widget` (a field, which would take the text or the file's name as its own)
@@ -71,9 +73,13 @@ protected:
 
 private:
     void entered();
+    QString proposedName() const;
+    // True when nothing stands at `path`, or the user agrees to replace it.
+    bool mayReplace(const QString& path);
     void fail(const QString& what, const std::string& why);
 
     Session& m_session;
     QWidget* m_window;
-    QString m_path;  // of the file last opened or saved, where the file dialogs start
+    QString m_path;        // of the file last opened or saved, where the file dialogs start
+    bool m_saved = false;  // m_path is the file last saved
 };
