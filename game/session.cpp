@@ -298,8 +298,8 @@ bool Session::openFile(const std::string& path, int number, std::string& error,
     if (!file->open(path, error, shownAs) || !(p = file->at(number, error))) {
         return false;
     }
-    m_place.count = file->count();
     m_file = std::move(file);
+    startIndex();
     m_place.number = number;
     enterFromFile(*p);
     return true;
@@ -312,20 +312,45 @@ bool Session::followFile(const std::string& path, int number) {
     if (!file->open(path, error) || !(p = file->at(number, error)) || p->puzzle != typedDigits()) {
         return false;
     }
-    m_place.count = file->count();
     m_file = std::move(file);
+    startIndex();
     m_place.number = number;
     m_place.current = *p;
     return true;
 }
 
+void Session::startIndex() {
+    if (!m_background || !m_file->indexInBackground()) {
+        m_file->count();
+    }
+    m_place.reading = false;
+    refreshCollection();
+}
+
+bool Session::refreshCollection() {
+    if (!m_file) {
+        return false;
+    }
+    CollectionPlace was = m_place;
+    m_place.reading = m_file->reading();
+    m_place.count = m_file->indexed();
+    m_place.cut = m_file->cut();
+    return was.count != m_place.count || was.reading != m_place.reading || was.cut != m_place.cut;
+}
+
 bool Session::move(int by, std::string& error) {
     error.clear();
+    refreshCollection();
     int to = m_place.number + by;
-    if (!m_file || to < 1 || to > m_place.count) {
+    // While the index is built, a puzzle past it is waited for.
+    if (!m_file || to < 1 || (to > m_place.count && !m_place.reading)) {
         return false;
     }
     std::optional<FilePuzzle> p = m_file->at(to, error);
+    refreshCollection();
+    if (!p && to > m_place.count && !m_place.reading) {
+        error.clear();  // the index ended before it
+    }
     if (!p) {
         return false;
     }
@@ -338,6 +363,7 @@ void Session::enterLoosePuzzle(const Puzzle& puzzle) {
     m_file.reset();
     m_place.number = 0;
     m_place.count = 0;
+    m_place.reading = m_place.cut = false;
     enterFromFile(FilePuzzle{puzzle, {}});
 }
 

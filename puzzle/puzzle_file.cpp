@@ -345,6 +345,11 @@ bool PuzzleFile::indexTo(int n, std::string& error) {
 }
 
 bool PuzzleFile::indexInBackground() {
+    struct stat st = {};
+    if (m_fd < 0 || (::fstat(m_fd, &st) == 0 && st.st_size <= kQuickIndex)) {
+        count();  // done sooner than a thread is worth
+        return true;
+    }
     std::lock_guard lock(m_mutex);
     if (m_background || m_done) {
         return true;

@@ -58,6 +58,8 @@ public:
     // metadata line: a line reaching past them is cut between two characters, the lines after
     // them are dropped (FilePuzzle::metadataCut), and the grid is read from its own place.
     static constexpr std::size_t kMetadataLimit = 64 << 10;  // 64 KiB
+    // Indexed at once by indexInBackground(): some 16 ms of reading.
+    static constexpr std::int64_t kQuickIndex = 4 << 20;  // 4 MiB
 
     PuzzleFile();
     // Stops the index's thread, if any, waiting for at most one chunk of reading.
@@ -81,8 +83,9 @@ public:
     int count();
 
     // Builds the rest of the index on a thread of its own (once; nothing more when the index
-    // is complete). False when no thread could be started: at() and count() then read on
-    // where they are called.
+    // is complete); a text, or a file of at most kQuickIndex bytes, is indexed at once here.
+    // False when no thread could be started: at() and count() then read on where they are
+    // called.
     bool indexInBackground();
     // Puzzles indexed so far; whether the index is still being built; whether it stopped at
     // kReadLimit before the end of the file. Safe to ask at any time.

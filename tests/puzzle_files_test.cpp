@@ -43,6 +43,7 @@ private slots:
     void dropEntersAFileOrAPuzzle();
     void nextAndPreviousMoveThroughTheCollection();
     void fileFromTheCommandLineIsFollowed();
+    void fileReadOnlySoFarIsSaid();
     void saveThenOpenGivesTheSamePuzzle_data();
     void saveThenOpenGivesTheSamePuzzle();
     void fileThatCannotBeOpenedIsSaid();
@@ -158,6 +159,17 @@ void PuzzleFilesTest::fileFromTheCommandLineIsFollowed() {
     QCOMPARE(givens(), kSecond);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(givens(), kThird);
+}
+
+// A file longer than the most read: its first puzzle at once, the index built in the
+// background, and the status line says the count is of what was read.
+void PuzzleFilesTest::fileReadOnlySoFarIsSaid() {
+    QString path = write("long.sdm", kFirst + "\n" + kSecond + "\n");
+    QVERIFY(QFile::resize(path, (qint64{256} << 20) + 4096));
+    QVERIFY(files().open(path));
+    QCOMPARE(givens(), kFirst);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fx.window()->statusNote(),
+                              QStringLiteral("問題 1/2（先頭の 256 MiB まで）"), 60'000);
 }
 
 void PuzzleFilesTest::saveThenOpenGivesTheSamePuzzle_data() {

@@ -395,6 +395,10 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
         <translation>%1 already exists. Replace it?</translation>
     </message>
     <message>
+        <source>（先頭の 256 MiB まで）</source>
+        <translation> (first 256 MiB only)</translation>
+    </message>
+    <message>
         <source>（情報は 64 KiB まで）</source>
         <translation>(metadata cut at 64 KiB)</translation>
     </message>

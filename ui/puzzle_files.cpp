@@ -39,6 +39,15 @@ PuzzleFiles::PuzzleFiles(Session& session, QWidget* window)
     // the text, or the file's name, as its own).
     m_window->setAcceptDrops(true);
     m_window->installEventFilter(this);
+    // A long collection is indexed on a thread of its own: the window shows its first puzzle
+    // at once, and the count in the status line grows until the index is done.
+    m_session.indexInBackground(true);
+    m_progress.setInterval(200);
+    connect(&m_progress, &QTimer::timeout, this, [this] {
+        if (m_session.refreshCollection()) {
+            entered();
+        }
+    });
 }
 
 void PuzzleFiles::askOpen() {
@@ -167,6 +176,11 @@ int PuzzleFiles::count() const {
 }
 
 void PuzzleFiles::entered() {
+    if (m_session.collection().reading) {
+        m_progress.start();
+    } else {
+        m_progress.stop();
+    }
     emit placeChanged();
     emit noteChanged(note());
 }
@@ -174,8 +188,12 @@ void PuzzleFiles::entered() {
 QString PuzzleFiles::note() const {
     const CollectionPlace& place = m_session.collection();
     QStringList parts;
-    if (place.count > 1) {
-        parts << tr("問題 %1/%2").arg(place.number).arg(place.count);
+    if (place.count > 1 || place.reading) {
+        // "…" while the index grows; a word when the file was read only so far.
+        parts << tr("問題 %1/%2").arg(place.number).arg(place.count) +
+                     (place.reading ? QStringLiteral("…")
+                      : place.cut   ? tr("（先頭の 256 MiB まで）")
+                                    : QString());
     }
     for (const std::string& s : {place.current.name(), place.current.source()}) {
         if (!s.empty()) {

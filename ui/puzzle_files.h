@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include "puzzle/puzzle_text.h"
 
@@ -82,4 +83,5 @@ private:
     QWidget* m_window;
     QString m_path;        // of the file last opened or saved, where the file dialogs start
     bool m_saved = false;  // m_path is the file last saved
+    QTimer m_progress;     // while the collection's index is built
 };
