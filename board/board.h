@@ -75,10 +75,34 @@ public:
     // does, the current cell standing for the changed one; its caption ends the pass. Returns
     // an empty outcome while a pass runs.
     Outcome setLevel(int level);
+    // Empties the board in one pass and sets help level `level` (0..3): every typed digit and
+    // removal forgotten, then a rebuild from none, which writes every field empty, the current
+    // cell's caption ending it. For a position given whole (the user's deletions go one by one).
+    Outcome empty(int level);
     // Sets the help level (0..3) for the passes to come without rebuilding: what the board
     // holds stays as the level before left it (an empty board, or givens going in at the
     // lowest level).
     void useLevel(int level);
+    // The candidates the player removed (pencil marks). Every pass honours them: a rebuild
+    // takes each from its cell after the typed digits went in (in reading order, then by digit),
+    // so that at level 1 and up a cell they leave with one candidate is filled in and the
+    // look-ahead never tries them; a digit typed over one of them is a contradiction.
+    const Removals& removals() const { return m_pass.removals; }
+    // The player removes candidate `digit` (1..9) from the cell at (row, col), 0-based: a change
+    // pass of that cell as an edit of its field is, the removal taking the place of reading the
+    // field. An open cell loses the candidate (it may be filled in, or left with none); a
+    // cell whose digit it is (typed or calculated) is a contradiction, traced as
+    // "err cel[R,C].clrFlg(D)" and marked as a failed typed digit is; any other cell (one in
+    // error, or holding another digit) keeps what it holds until a rebuild. Returns an empty
+    // outcome while a pass runs.
+    Outcome exclude(int row, int col, int digit);
+    // Takes the removal back, and rebuilds the board as a deletion does, (row, col) standing for
+    // the changed cell.
+    Outcome include(int row, int col, int digit);
+    // Replaces every removal and rebuilds, the current cell standing for the changed one (as
+    // setLevel); useRemovals replaces them for the next rebuild to apply, with nothing rebuilt.
+    Outcome setRemovals(const Removals& removals);
+    void useRemovals(const Removals& removals) { m_pass.removals = removals; }
     // Why cell (row, col), 0-based, holds what it holds: "why [R,C] ..." lines (see the
     // README's replay commands).
     std::vector<std::string> why(int row, int col) const;
@@ -100,9 +124,12 @@ public:
     const PassContext& pass() const { return m_pass; }
 
 private:
-    Outcome runOuter(int row, int col, bool read);
+    // What starts a pass: a field's text read, a rebuild, a rebuild with every typed digit
+    // forgotten, or a candidate the player removed.
+    enum class Change { Read, Rebuild, Empty, Exclude };
+    Outcome runOuter(int row, int col, Change change, int digit = 0);
     template <Forms F>
-    void runPass(int row, int col, bool read);
+    void runPass(int row, int col, Change change, int digit);
     // Empties the pending list without draining it (the levels below the last place).
     void discardPending();
 

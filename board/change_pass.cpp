@@ -2,6 +2,7 @@
 // The change pass: read the changed cell, rebuild from the typed digits when needed, drain
 // the pending groups, then try every candidate of every open cell and remove those that
 // lead to a contradiction; report the caption, beeps and selections in the outcome.
+#include <bit>
 #include <cstdio>
 #include <initializer_list>
 
@@ -16,7 +17,7 @@ Outcome Board::chgCel(int row, int col) {
 }
 
 Outcome Board::calcCel(int row, int col) {
-    return runOuter(row, col, true);
+    return runOuter(row, col, Change::Read);
 }
 
 Outcome Board::setLevel(int level) {
@@ -24,7 +25,40 @@ Outcome Board::setLevel(int level) {
         return Outcome{};
     }
     useLevel(level);
-    return runOuter(m_curRow, m_curCol, false);
+    return runOuter(m_curRow, m_curCol, Change::Rebuild);
+}
+
+Outcome Board::empty(int level) {
+    if (m_busy) {
+        return Outcome{};
+    }
+    useRemovals({});
+    useLevel(level);
+    return runOuter(m_curRow, m_curCol, Change::Empty);
+}
+
+Outcome Board::exclude(int row, int col, int digit) {
+    if (m_busy) {
+        return Outcome{};
+    }
+    m_pass.removals[9 * row + col] |= static_cast<std::uint16_t>(1u << (digit - 1));
+    return runOuter(row, col, Change::Exclude, digit - 1);
+}
+
+Outcome Board::include(int row, int col, int digit) {
+    if (m_busy) {
+        return Outcome{};
+    }
+    m_pass.removals[9 * row + col] &= static_cast<std::uint16_t>(~(1u << (digit - 1)));
+    return runOuter(row, col, Change::Rebuild);
+}
+
+Outcome Board::setRemovals(const Removals& removals) {
+    if (m_busy) {
+        return Outcome{};
+    }
+    useRemovals(removals);
+    return runOuter(m_curRow, m_curCol, Change::Rebuild);
 }
 
 void Board::useLevel(int level) {
@@ -40,7 +74,7 @@ void Board::discardPending() {
     }
 }
 
-Outcome Board::runOuter(int row, int col, bool read) {
+Outcome Board::runOuter(int row, int col, Change change, int digit) {
     if (m_busy) {
         return Outcome{};
     }
@@ -55,9 +89,9 @@ Outcome Board::runOuter(int row, int col, bool read) {
         before[i][1] = static_cast<signed char>(c.num);
     }
     if (m_forms == Forms::Plain) {
-        runPass<Forms::Plain>(row, col, read);
+        runPass<Forms::Plain>(row, col, change, digit);
     } else {
-        runPass<Forms::Tuned>(row, col, read);
+        runPass<Forms::Tuned>(row, col, change, digit);
     }
     for (int i = 0; i < 81; ++i) {
         const Cel& c = m_cel[i / 9][i % 9];
@@ -94,7 +128,7 @@ template int Board::trial<Forms::Tuned>(Cel&, int);
 template int Board::trial<Forms::Plain>(Cel&, int);
 
 template <Forms F>
-void Board::runPass(int row, int col, bool read) {
+void Board::runPass(int row, int col, Change change, int digit) {
     constexpr bool plain = F == Forms::Plain;
     PassContext& pass = m_pass;
     Cel& changed = m_cel[row][col];
@@ -109,10 +143,27 @@ void Board::runPass(int row, int col, bool read) {
         }
         c.stat = STAT_ERR;
     };
+    // Takes candidate n the player removed from `c`, as a digit seen from a peer would; a
+    // contradiction marks `c` as a failed typed digit is.
+    auto remove = [&](Cel& c, int n) {
+        if ((plain ? c.clrFlgPlain(pass, n) : c.clrFlg(pass, n)) == 0) {
+            return true;
+        }
+        pass.trace("err cel[%d,%d].clrFlg(%d)\n", c.row, c.col, n + 1);
+        fail(c, false);
+        return false;
+    };
 
-    int r = read ? changed.readNum(pass) : 1;
+    int r = change == Change::Read ? changed.readNum(pass) : change == Change::Exclude ? 0 : 1;
     if (r < 0) {
         return;
+    }
+    if (change == Change::Empty) {
+        for (auto& line : m_cel) {
+            for (Cel& c : line) {
+                c.stat = c.stat == STAT_FIX ? STAT_EMPTY : c.stat;  // cleared below as any other
+            }
+        }
     }
 
     if (r > 0) {
@@ -136,6 +187,20 @@ void Board::runPass(int row, int col, bool read) {
                 }
             }
         }
+        // The player's removals, after the typed digits: as clrFlg calls, so that at level 1
+        // and up a cell they leave with one candidate is filled in, and the groups they touch
+        // are drained below.
+        for (int k = 0; k < 81; ++k) {
+            for (unsigned bits = pass.removals[k]; bits != 0; bits &= bits - 1) {
+                if (!remove(m_cel[k / 9][k % 9], std::countr_zero(bits))) {
+                    return;
+                }
+            }
+        }
+    }
+    // A cell in error keeps its flags until a rebuild, which applies the removal.
+    if (change == Change::Exclude && changed.stat != STAT_ERR && !remove(changed, digit)) {
+        return;
     }
 
     if (pass.level < LEVEL_LAST_PLACE) {

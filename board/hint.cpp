@@ -83,6 +83,7 @@ LookAhead::Hint LookAhead::next(const Board& shown, const Puzzle& typed) {
     Placements& p = *m_placements;
     p.count = 0;
     p.recording = true;
+    m_board->useRemovals(shown.removals());  // the rebuild takes them away too
     m_board->setLevel(LEVEL_LOOK_AHEAD);
     p.recording = false;
     for (const auto& line : m_board->cells()) {

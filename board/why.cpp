@@ -64,10 +64,15 @@ std::vector<std::string> Board::why(int row, int col) const {
     }
     for (int d = 0; d < 9; ++d) {
         const Removal& r = m_reasons.removed[cell][d];
-        if (c.flg[d] || r.kind == Removal::None) {
+        if (c.flg[d]) {
             continue;
         }
-        lines.push_back(head + " not " + std::to_string(d + 1) + " " + removal(r));
+        // The player's own removal is the reason given, whatever else would also remove it.
+        if (m_pass.removals[cell] >> d & 1) {
+            lines.push_back(head + " not " + std::to_string(d + 1) + " removed");
+        } else if (r.kind != Removal::None) {
+            lines.push_back(head + " not " + std::to_string(d + 1) + " " + removal(r));
+        }
     }
     return lines;
 }

@@ -81,8 +81,11 @@ int Cel::readNum(PassContext& pass) {
     pass.trace("num[%d,%d]=<%s>\n", row, col, shown);
     stat = STAT_FIX;
     num = buf[0] - '1';
-    flg[num] = true;
-    if (old != STAT_EMPTY) {
+    // A digit the player removed from this cell cannot go in: its numFix meets no flag, at
+    // once, whatever the cell held (no rebuild, as for a rejected text).
+    bool removed = pass.removals[index()] >> num & 1;
+    flg[num] = !removed;
+    if (old != STAT_EMPTY && !removed) {
         return 1;
     }
     if (numFix(pass, num) == 0) {

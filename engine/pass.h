@@ -5,13 +5,19 @@
 // Each board owns one PassContext; nothing of it is shared between boards.
 #pragma once
 
+#include <array>
 #include <bitset>
+#include <cstdint>
 
 #include "engine/help_level.h"
 #include "engine/undo_log.h"
 #include "platform/backend.h"
 
 class Grp;
+
+// The candidates the player removed (pencil marks): bit d - 1 of entry 9 * row + col (0-based)
+// for digit d. Every pass of the board honours them: see Board::exclude.
+using Removals = std::array<std::uint16_t, 81>;
 
 // Which routines a board runs: the tuned ones, or the plain forms that say what the tuned
 // ones must do (the fuzzer, the endurance run and the tests run a second board on them).
@@ -99,6 +105,7 @@ public:
     Reasons* reasons = nullptr;    // where the board records its reasons, if it does
     TrialFailure failure;          // the first contradiction of the trial under way
     UndoLog undo;                  // what the trial under way changed (the tuned forms)
+    Removals removals{};           // the candidates the player removed, by cell
 
     // A contradiction met: kept unless one was already met since the last takeFailure.
     void failed(Removal::Failure kind, int where, int digit = 0) {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target over the replay script reader and the board. The input is a replay script
-// (text, focus and dump lines; a malformed line is skipped) run against a fresh board, so
-// any bytes reach any field, invalid UTF-8 and long texts included. After every line the
-// board must be in a state the engine allows, the pass must have kept within its trial
-// bound, and every trace line must have fit the trace buffer. Each line runs on two boards,
-// one with the tuned routines and one with their plain forms, which must write the same lines
-// (trace, writes, captions, beeps) and hold the same board afterwards.
+// (any of its commands but `open`: text, focus, the player's removals, positions given whole
+// and the step finder's paths among them; a malformed line is skipped) run against a fresh
+// session, so any bytes reach any field, invalid UTF-8 and long texts included. After every
+// line the board must be in a state the engine allows, the pass must have kept within its
+// trial bound, and every trace line must have fit the trace buffer. Each line runs on two
+// boards, one with the tuned routines and one with their plain forms, which must write the
+// same lines (trace, writes, captions, beeps, the step finder's) and hold the same board
+// afterwards.
 //
 // A pass that never ends would only show as a time-out; a watchdog on CPU-time ticks checks
 // the bound while a pass runs and aborts as soon as it is passed, with the stack of the loop.

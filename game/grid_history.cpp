@@ -12,7 +12,11 @@ bool GridHistory::record(const TypedGrid& now) {
         auto i = static_cast<size_t>(k);
         if (m_current.digits[i] != now.digits[i] || was.order()[i] != is.order()[i]) {
             step.cells.push_back({was.order()[i], is.order()[i], static_cast<std::uint8_t>(k),
-                                  m_current.digits[i], now.digits[i]});
+                                  m_current.digits[i], now.digits[i], false});
+        }
+        if (m_current.removals[i] != now.removals[i]) {
+            step.cells.push_back(
+                {m_current.removals[i], now.removals[i], static_cast<std::uint8_t>(k), 0, 0, true});
         }
     }
     step.cells.shrink_to_fit();
@@ -49,6 +53,11 @@ const TypedGrid& GridHistory::redo() {
 void GridHistory::apply(const Step& step, bool forwards) {
     Givens& g = m_current.givens;
     for (const CellChange& c : step.cells) {
+        if (c.removals) {
+            m_current.removals[c.cell] =
+                static_cast<std::uint16_t>(forwards ? c.orderAfter : c.orderBefore);
+            continue;
+        }
         m_current.digits[c.cell] = forwards ? c.after : c.before;
         g.restore(c.cell, forwards ? c.orderAfter : c.orderBefore);
     }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The grid's history, for undo and redo across the grid: each step is one change of the typed
 // digits (a digit typed or deleted, a whole puzzle entered, the grid cleared), with which of them
-// are givens and in what order the user typed theirs. A step keeps only the cells it changed, and
-// the history keeps the last `maxSteps` steps, dropping the oldest: at most maxSteps x 81 cell
-// changes of 12 bytes each, whatever the length of the session.
+// are givens and in what order the user typed theirs, or of the candidates the player removed.
+// A step keeps only the cells it changed, and the history keeps the last `maxSteps` steps,
+// dropping the oldest: at most maxSteps x 81 cell changes of 12 bytes each (twice that with
+// removals changed too), whatever the length of the session.
 #pragma once
 
 #include <cstddef>
@@ -11,13 +12,16 @@
 #include <deque>
 #include <vector>
 
+#include "engine/pass.h"
 #include "game/givens.h"
 #include "puzzle/puzzle.h"
 
-// What undo and redo bring back: the digits typed into the grid and which of them are givens.
+// What undo and redo bring back: the digits typed into the grid and which of them are givens,
+// and the candidates the player removed.
 struct TypedGrid {
     Puzzle digits{};  // 1..9 typed, 0 none
     Givens givens;
+    Removals removals{};
     bool operator==(const TypedGrid&) const = default;
 };
 
@@ -48,14 +52,16 @@ public:
 
 private:
     // One cell a step changed: its typed digit and its place in the user's order (Givens),
-    // before and after.
+    // before and after; or, in an entry of its own, the candidates removed from it.
     struct CellChange {
-        std::int32_t orderBefore;
-        std::int32_t orderAfter;
-        std::uint8_t cell;  // 9 * row + col
+        std::int32_t orderBefore;  // for `removals`: the cell's removals (Removals) before ...
+        std::int32_t orderAfter;   // ... and after
+        std::uint8_t cell;         // 9 * row + col
         std::uint8_t before;
         std::uint8_t after;
+        bool removals;  // the entry is the cell's removals (in the byte the others leave over)
     };
+    static_assert(sizeof(CellChange) == 12, "a cell change takes 12 bytes, removals or not");
     struct Step {
         std::vector<CellChange> cells;
         std::int32_t editsBefore;  // Givens' count of the user's edits

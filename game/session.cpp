@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "solve/solution_count.h"
+
 class Session::OneStep {
 public:
     explicit OneStep(Session& session) : m_session(session) { ++m_session.m_stepDepth; }
@@ -80,6 +82,7 @@ void Session::typeGrid(const Puzzle& puzzle) {
 
 void Session::enterPuzzle(const Puzzle& puzzle) {
     const OneStep step(*this);
+    dropRemovals();
     m_givens.beginPuzzle();
     // Below the full look-ahead the puzzle arrives with its givens only, to be played: they go
     // in at the lowest level (the first emptied field rebuilds the board at it), and the
@@ -96,10 +99,116 @@ void Session::enterPuzzle(const Puzzle& puzzle) {
 
 void Session::clear() {
     const OneStep step(*this);
+    dropRemovals();
     typeGrid(Puzzle{});
     // As before any puzzle: a puzzle typed in from paper next is all givens.
     m_givens = Givens();
     followFocus();
+}
+
+void Session::dropRemovals() {
+    if (m_board.removals() != Removals{}) {
+        runPass([&] { return m_board.setRemovals({}); });
+    }
+}
+
+void Session::enterPosition(const solve::GridCommand& grid) {
+    const OneStep step(*this);
+    runPass([&] { return m_board.empty(LEVEL_CANDIDATES); });
+    m_givens = Givens();
+    m_givens.beginPuzzle();
+    for (bool own : {false, true}) {
+        if (own) {
+            m_givens.endPuzzle();
+        }
+        for (int k = 0; k < 81; ++k) {
+            int digit = grid.digits[static_cast<size_t>(k)];
+            if (digit >= 1 && digit <= 9 && grid.given[static_cast<size_t>(k)] != own) {
+                type(k / 9, k % 9, std::string(1, static_cast<char>('0' + digit)));
+            }
+        }
+    }
+    for (const solve::Candidate& r : grid.removed) {
+        exclude(r.cell / 9, r.cell % 9, r.digit);
+    }
+    followFocus();
+}
+
+bool Session::exclude(int row, int col, int digit) {
+    if (m_board.removals()[static_cast<size_t>(9 * row + col)] >> (digit - 1) & 1) {
+        return false;
+    }
+    runPass([&] { return m_board.exclude(row, col, digit); });
+    recordStep();
+    return true;
+}
+
+bool Session::include(int row, int col, int digit) {
+    if (!(m_board.removals()[static_cast<size_t>(9 * row + col)] >> (digit - 1) & 1)) {
+        return false;
+    }
+    runPass([&] { return m_board.include(row, col, digit); });
+    recordStep();
+    return true;
+}
+
+solve::Position Session::shownPosition() const {
+    Puzzle givens = m_givens.givensOf(typedDigits());
+    std::array<bool, 81> given{};
+    std::vector<solve::Candidate> removed;
+    const Removals& removals = m_board.removals();
+    for (int k = 0; k < 81; ++k) {
+        auto i = static_cast<size_t>(k);
+        given[i] = givens[i] != 0;
+        for (int d = 1; d <= 9; ++d) {
+            if (removals[i] >> (d - 1) & 1) {
+                removed.push_back({static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(d)});
+            }
+        }
+    }
+    return solve::positionOf(gridDigits(), given, removed);
+}
+
+solve::Position Session::position() const {
+    solve::Position p = shownPosition();
+    p.unique = countSolutions(m_givens.givensOf(typedDigits())) == 1;
+    return p;
+}
+
+void Session::applyStep(const solve::Step& step) {
+    const OneStep one(*this);
+    // In the order the step line lists them: by cell, then digit (a placement first).
+    std::vector<std::pair<solve::Candidate, bool>> moves;
+    for (const solve::Candidate& c : step.placements) {
+        moves.push_back({c, true});
+    }
+    for (const solve::Candidate& c : step.eliminations) {
+        moves.push_back({c, false});
+    }
+    std::stable_sort(moves.begin(), moves.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [c, placed] : moves) {
+        if (placed) {
+            type(c.cell / 9, c.cell % 9, std::string(1, static_cast<char>('0' + c.digit)));
+        } else {
+            exclude(c.cell / 9, c.cell % 9, c.digit);
+        }
+    }
+}
+
+solve::Rating Session::path(const std::function<void(const solve::Step&)>& onStep) {
+    const OneStep one(*this);
+    solve::Position p = position();
+    bool unique = p.unique;
+    return solve::solveByFirstSteps(p, [&](const solve::Step& step) {
+        if (onStep) {
+            onStep(step);
+        }
+        applyStep(step);
+        // What the board shows now: at level 1 and up it may have filled in more.
+        p = shownPosition();
+        p.unique = unique;
+    });
 }
 
 void Session::followFocus() {
@@ -167,7 +276,7 @@ void Session::recordStep() {
     if (m_stepDepth > 0) {
         return;
     }
-    if (m_history.record({typedDigits(), m_givens})) {
+    if (m_history.record({typedDigits(), m_givens, m_board.removals()})) {
         m_view.historyChanged();
     }
 }
@@ -190,6 +299,10 @@ bool Session::redo() {
 
 void Session::restore(const TypedGrid& grid) {
     ++m_stepDepth;  // these edits are the step itself
+    // The removals first, so that the digits typed meet them; a rebuild at the end applies
+    // them to the board whatever the edits rebuilt.
+    bool removalsChanged = grid.removals != m_board.removals();
+    m_board.useRemovals(grid.removals);
     // Every digit that differs is deleted first, so that the digits typed next meet only their
     // own grid's: none of them clashes with a digit on its way out, turns red and is erased by
     // the next rebuild. Digits that clash within the grid itself may still be erased by a
@@ -219,6 +332,9 @@ void Session::restore(const TypedGrid& grid) {
                 }
             }
         }
+    }
+    if (removalsChanged) {
+        runPass([&] { return m_board.setRemovals(grid.removals); });
     }
     --m_stepDepth;
     m_givens = grid.givens;

@@ -5,13 +5,14 @@
 // each drive one alike and keep no rule of the game of their own: a view (SessionView) shows
 // what the session does, and the commands return what they found as values. Toolkit-free.
 //
-// What the player sees of the board (typed digits, givens, the current cell) is read here; the
-// player's own pencil marks, a hint by named technique and a position set directly belong here
-// too when they come: a set of removed (cell, digit) the board honours at every level, kept and
-// undone with the typed digits.
+// What the player sees of the board (typed digits, givens, the current cell) is read here, and
+// the position the step finder reasons on; the player's own pencil marks live here too: the
+// candidates the player removed, which the board honours at every level, kept and undone with
+// the typed digits.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_forms.h"
 #include "solve/mistakes.h"
+#include "solve/position.h"
+#include "solve/rating.h"
+#include "solve/step.h"
+#include "solve/step_commands.h"
 
 // What shows a session: the window's grid, or the replay driver's output. Cells are 0-based.
 class SessionView {
@@ -96,17 +101,48 @@ public:
     void type(int row, int col, const std::string& text) { m_view.type(row, col, text); }
     // Makes (row, col) the current cell without a caption (the grid's keys move from it).
     void setCurrent(int row, int col) { m_board.setCurrent(row, col); }
-    // Enters `puzzle` as the user would: every field holding text, in reading order, is
-    // emptied, then each given typed, in reading order, each edit a change pass of its own.
+    // Enters `puzzle` as the user would: the player's removals go (a rebuild, when there were
+    // any), every field holding text, in reading order, is emptied, then each given typed, in
+    // reading order, each edit a change pass of its own.
     // Below the full look-ahead the givens go in at the lowest level (nothing is filled in
     // for them) and the level then helps with the user's own digits. Every digit typed is a
     // given; the whole is one step of the grid's history; the focused field's cell is the
     // current cell again, and its caption shows unless the grid finished or failed a trial.
     void enterPuzzle(const Puzzle& puzzle);
-    // Empties every field holding text, in reading order, each through the change pass: the
-    // board ends as a fresh one's, and every digit typed next is a given until a puzzle is
-    // entered. One step of the grid's history.
+    // Drops the player's removals (a rebuild, when there were any) and empties every field
+    // holding text, in reading order, each through the change pass: the board ends as a fresh
+    // one's, and every digit typed next is a given until a puzzle is entered. One step of the
+    // grid's history.
     void clear();
+    // Gives the board a position (`grid`): the board emptied at level 0 in one pass
+    // (Board::empty: every field written empty, then the caption, as `level 0` on an empty
+    // board), the givens typed in reading order as a puzzle's, then the player's digits in
+    // reading order as typed by hand (their order for the check), then each removal, in the
+    // order given, as exclude. One step of the grid's history.
+    void enterPosition(const solve::GridCommand& grid);
+
+    // --- The player's removed candidates (Board::exclude says how the board honours them).
+    // Removes candidate `digit` (1..9) from the cell at (row, col): a change pass of that cell.
+    // False, nothing done, when the player removed it already. One step of the grid's history.
+    bool exclude(int row, int col, int digit);
+    // Takes a removal back: the board is rebuilt without it. False, nothing done, when the
+    // player had not removed it. One step of the grid's history.
+    bool include(int row, int col, int digit);
+    const Removals& removals() const { return m_board.removals(); }
+
+    // --- The step finder on what the board shows.
+    // The position: the digits the grid shows (typed, and calculated at the current level),
+    // those the givens hold marked as givens; each open cell's candidates the digits no digit
+    // of its row, column or box rules out, less those the player removed (not what the board's
+    // look-ahead removed); unique when the givens have exactly one solution.
+    solve::Position position() const;
+    // Applies a step as the player would, in the order the step line lists them: each placement
+    // typed into its field, each elimination removed (exclude). One step of the grid's history.
+    void applyStep(const solve::Step& step);
+    // Takes the first step on position() and applies it, again and again, until the grid is
+    // full or no step is found, `onStep` seeing each step before it is applied; the position is
+    // read afresh after each (uniqueness as at the start). One step of the grid's history.
+    solve::Rating path(const std::function<void(const solve::Step&)>& onStep = nullptr);
     // One step back (forth) in the grid's history: each typed digit that differs is deleted,
     // then each one missing typed (over calculated digits first, up to four rounds), with the
     // step's givens and order. False, doing nothing, when there is nothing to undo (redo).
@@ -193,6 +229,10 @@ private:
     void runPass(Run&& pass);
     // Empties every field holding text, in reading order, then types `puzzle`'s givens.
     void typeGrid(const Puzzle& puzzle);
+    // No removals from then on; a rebuild when there were any.
+    void dropRemovals();
+    // position() without its uniqueness.
+    solve::Position shownPosition() const;
     void followFocus();
     void setMarks(std::vector<int> cells);
     // A step of the grid's history when the typed digits (or which are givens) changed, unless

@@ -137,11 +137,15 @@ std::string pathCommand(Position& position, const std::function<void(const Step&
             onStep(step);
         }
     });
+    return out + pathLine(r);
+}
+
+std::string pathLine(const Rating& r) {
     if (r.solved) {
-        return out + "path solved " + std::to_string(r.steps) + ' ' + std::to_string(r.score) +
-               ' ' + std::string(levelName(r.level)) + '\n';
+        return "path solved " + std::to_string(r.steps) + ' ' + std::to_string(r.score) + ' ' +
+               std::string(levelName(r.level)) + '\n';
     }
-    return out + "path stuck " + std::to_string(r.steps) + '\n';
+    return "path stuck " + std::to_string(r.steps) + '\n';
 }
 
 std::string rateCommand(const Position& position, int solutions) {

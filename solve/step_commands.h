@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "solve/position.h"
+#include "solve/rating.h"
 #include "solve/step.h"
 
 namespace solve {
@@ -48,6 +49,8 @@ std::optional<std::string> stepsCommand(const Position& position, std::string_vi
 // is applied, after its line was written to the result.
 std::string pathCommand(Position& position,
                         const std::function<void(const Step&)>& onStep = nullptr);
+// The line that ends `path`: "path solved N SCORE LEVEL" or "path stuck N".
+std::string pathLine(const Rating& rating);
 // `rate`: `solutions` is how many solutions the position's digits have (counted up to two).
 std::string rateCommand(const Position& position, int solutions);
 

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/wired_board.h"
+#include "tools/forms_pair.h"
 #include "tools/invariants.h"
 #include "tools/replay.h"
 
@@ -43,6 +48,49 @@ TEST(InvariantsTest, NamesAPassStillRunning) {
     }
     EXPECT_NE(watch.fault.find("busy"), std::string::npos) << watch.fault;
     EXPECT_EQ(boardFault(w.board), "");
+}
+
+// Every scenario, line by line, on two sessions, one with the tuned routines and one with
+// their plain forms (the player's removals among them): each line leaves a lawful board, and
+// both write the same lines and hold the same board.
+TEST(InvariantsTest, ScenariosRunAlikeInBothFormsAndLeaveLawfulBoards) {
+    int scripts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(XOLVIK_SCENARIOS_DIR)) {
+        if (entry.path().extension() != ".txt") {
+            continue;
+        }
+        ++scripts;
+        FormsPair pair;
+        for (FormsPair::Side side : {FormsPair::Tuned, FormsPair::Plain}) {
+            pair.replay(side).setDirectory(std::string(XOLVIK_SCENARIOS_DIR) + "/");
+        }
+        // Lines as the replay driver splits them: at LF, CR LF or a lone CR.
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (text.starts_with("\xEF\xBB\xBF")) {
+            text.erase(0, 3);
+        }
+        for (size_t cr; (cr = text.find('\r')) != std::string::npos;) {
+            text.replace(cr, text.compare(cr, 2, "\r\n") == 0 ? 2 : 1, "\n");
+        }
+        std::istringstream in(text);
+        std::string line;
+        std::string name = entry.path().filename().string();
+        for (int number = 1; std::getline(in, line); ++number) {
+            bool malformed = false;
+            pair.run([&](Replay& replay, FormsPair::Side side) {
+                std::string error;
+                malformed = !replay.runLine(line, error);
+                EXPECT_EQ(boardFault(replay.board()), "")
+                    << name << " line " << number << " (" << FormsPair::name(side) << ")";
+            });
+            ASSERT_EQ(pair.difference(), "") << name << " line " << number;
+            if (malformed) {
+                break;  // as the replay driver stops
+            }
+        }
+    }
+    EXPECT_GT(scripts, 0);
 }
 
 struct Breakage {
@@ -106,7 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "wiring"},
         Breakage{"GroupLostAMember",
                  [](WiredBoard& w) { w.group(9 + 5).cel[3] = &w.snapshotCell(3, 5); },
-                 "lost a member"}),
+                 "lost a member"},
+        Breakage{"RemovedCandidateBack",
+                 [](WiredBoard& w) {
+                     w.board.exclude(4, 4, 7);
+                     w.cell(4, 4).flg[6] = true;
+                 },
+                 "the player removed"}),
     [](const testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,9 +1,21 @@
 # SPDX-License-Identifier: MIT
-# Runs one replay scenario and compares it with its expected output.
+# Runs one replay scenario and compares it with its expected output; with KEEP (words separated
+# by '|'), only the output lines whose first word is one of them are compared.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 execute_process(COMMAND ${REPLAY} ${SCRIPT}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(DEFINED KEEP)
+  # Every newline doubled, so that each line stands between newlines of its own: the lines kept
+  # are marked, then every other line goes (no list: the lines may hold ';' and brackets).
+  string(ASCII 1 mark)
+  string(REPLACE "\n" "\n\n" out "\n${out}")
+  string(REGEX REPLACE "\n(${KEEP})( [^\n]*)?\n" "\n${mark}\\1\\2\n" out "${out}")
+  string(REGEX REPLACE "\n[^${mark}\n][^\n]*\n" "" out "${out}")
+  string(REPLACE "${mark}" "" out "${out}")
+  string(REPLACE "\n\n" "\n" out "${out}")
+  string(REGEX REPLACE "^\n" "" out "${out}")
+endif()
 file(READ ${dir}/${name}.out expected)
 set(expected_status 0)
 set(expected_err "")

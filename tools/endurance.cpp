@@ -13,7 +13,8 @@
 //
 // The edits: digits of one solved grid (they fit), any digit (they may conflict), deletions
 // (rebuilds), hostile texts (letters, two characters, full-width and Japanese text, an emoji,
-// a tab, bytes that are not UTF-8, a 10000-character paste), and focus changes.
+// a tab, bytes that are not UTF-8, a 10000-character paste), focus changes, and candidates
+// the player removes and takes back.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -125,7 +126,26 @@ int main(int argc, char** argv) {
         int kind = pick(100);
         std::string text;
         if (kind < 10) {
-            pair.run([&](Replay& replay, FormsPair::Side) { replay.focus(row, col); });
+            // A focus change, or a candidate removed (twice as often) or taken back.
+            int digit = 1 + pick(9);
+            int what = kind < 5 ? 0 : pick(3);
+            std::string fault;
+            pair.run([&](Replay& replay, FormsPair::Side side) {
+                if (what == 0) {
+                    replay.focus(row, col);
+                } else if (what == 1) {
+                    replay.session().include(row, col, digit);
+                } else {
+                    replay.session().exclude(row, col, digit);
+                }
+                if (fault.empty() && !(fault = boardFault(replay.board())).empty()) {
+                    fault += std::string(" (") + FormsPair::name(side) + " routines)";
+                }
+            });
+            if (!fault.empty()) {
+                std::fprintf(stderr, "edit %ld: %s\n", e, fault.c_str());
+                return 1;
+            }
             if (std::string difference = pair.difference(); !difference.empty()) {
                 std::fprintf(stderr, "edit %ld: the two boards part at %s\n", e,
                              difference.c_str());

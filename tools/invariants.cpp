@@ -100,10 +100,20 @@ std::string boardFault(const Board& b) {
             }
         }
     }
+    bool inError = false;
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             if (std::string fault = cellFault(b, r, c); !fault.empty()) {
                 return fault;
+            }
+            inError |= b.cel(r, c).stat == STAT_ERR;
+        }
+    }
+    for (int k = 0; k < 81 && !inError; ++k) {
+        const Cel& cel = b.cel(k / 9, k % 9);
+        for (int d = 0; d < 9 && cel.stat == STAT_EMPTY; ++d) {
+            if (cel.flg[d] && (b.removals()[static_cast<size_t>(k)] >> d & 1)) {
+                return at("open cell holding a candidate the player removed", k / 9, k % 9);
             }
         }
     }

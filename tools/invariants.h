@@ -12,7 +12,9 @@
 // every change; the pending list holds live groups,
 // each at most once, and ends in null, and every group not on it points to itself; every
 // cell has one of the four states, a digit index that is none or 0..8 (a typed cell holds
-// its own flag), flags that are plain bools, and the wiring initBoard gave it.
+// its own flag), flags that are plain bools, and the wiring initBoard gave it; unless a cell is
+// in error (a pass that met a contradiction may stop before it takes them), no open cell holds
+// a candidate the player removed.
 std::string boardFault(const Board& board);
 
 // The most trials `passes` change passes may run together: one sweep of 81 cells x 9 digits

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "puzzle/puzzle_text.h"
+#include "solve/explain_command.h"
+#include "solve/make_puzzle.h"
+#include "solve/solution_count.h"
+#include "solve/step_commands.h"
 
 Replay::Replay(std::ostream* out, bool trace, Forms forms)
     : m_desk(out, trace), m_session(m_desk, *this, forms) {}
@@ -152,6 +156,11 @@ bool Replay::runLine(std::string_view line, std::string& error) {
         }
     } else if (command == "open") {
         return openFile(rest, error);
+    } else if (command == "exclude" || command == "include") {
+        return removal(command, rest, error);
+    } else if (command == "grid" || command == "new" || command == "step" || command == "steps" ||
+               command == "explain" || command == "path" || command == "rate") {
+        return stepCommand(command, rest, space != std::string_view::npos, error);
     } else if (command == "clear" || command == "undo" || command == "redo" || command == "hint") {
         if (space != std::string_view::npos) {
             error = "'" + std::string(command) + "' takes nothing after it";
@@ -192,6 +201,95 @@ bool Replay::openFile(std::string_view rest, std::string& error) {
         path = m_directory + path;
     }
     return m_session.openFile(path, number, error, name);
+}
+
+bool Replay::removal(std::string_view command, std::string_view rest, std::string& error) {
+    int row = 0;
+    int col = 0;
+    if (!readPosition(rest, row, col) || rest.size() != 2 || rest[0] != ' ' || rest[1] < '1' ||
+        rest[1] > '9') {
+        error = "expected '" + std::string(command) + " R C D' with R, C and D from 1 to 9";
+        return false;
+    }
+    if (command == "exclude") {
+        m_session.exclude(row, col, rest[1] - '0');
+    } else {
+        m_session.include(row, col, rest[1] - '0');
+    }
+    return true;
+}
+
+bool Replay::stepCommand(std::string_view command, std::string_view rest, bool spaced,
+                         std::string& error) {
+    std::ostream* out = m_desk.out();
+    if (command == "grid") {
+        std::optional<solve::GridCommand> grid = solve::readGridCommand(rest, error);
+        if (!grid) {
+            return false;
+        }
+        m_session.enterPosition(*grid);
+        return true;
+    }
+    if (command == "new") {
+        std::optional<solve::NewCommand> made = solve::newCommand(rest, error);
+        if (!made) {
+            return false;
+        }
+        if (out) {
+            *out << made->line;
+        }
+        // Given as `grid` gives a position: every digit a given, at level 0.
+        solve::GridCommand grid;
+        grid.digits = made->puzzle.givens;
+        for (size_t c = 0; c < grid.given.size(); ++c) {
+            grid.given[c] = grid.digits[c] != 0;
+        }
+        m_session.enterPosition(grid);
+        return true;
+    }
+    if (command == "steps" || command == "explain") {
+        solve::Position position = m_session.position();
+        std::optional<std::string> lines = command == "steps"
+                                               ? solve::stepsCommand(position, rest, error)
+                                               : solve::explainCommand(position, rest, error);
+        if (!lines) {
+            return false;
+        }
+        if (out) {
+            *out << *lines;
+        }
+        return true;
+    }
+    if (spaced) {
+        error = "'" + std::string(command) + "' takes nothing after it";
+        return false;
+    }
+    if (command == "path") {
+        path(out);
+    } else if (command == "step") {
+        std::string line = solve::stepCommand(m_session.position());
+        if (out) {
+            *out << line;
+        }
+    } else {
+        solve::Position position = m_session.position();
+        std::string line = solve::rateCommand(position, countSolutions(position.digit));
+        if (out) {
+            *out << line;
+        }
+    }
+    return true;
+}
+
+void Replay::path(std::ostream* out) {
+    solve::Rating r = m_session.path([out](const solve::Step& step) {
+        if (out) {
+            *out << solve::stepLine(step);
+        }
+    });
+    if (out) {
+        *out << solve::pathLine(r);
+    }
 }
 
 void Replay::hint(std::ostream* out) {

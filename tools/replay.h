@@ -23,6 +23,16 @@
 //   hint            the hint (Session::hint), typed as the user would; then "hint none",
 //                   "hint error" or "hint contradiction", or the reasons of the digit typed
 //                   as the look-ahead board gives them: `why` lines with "hint" for "why"
+//   exclude R C D   the player removes candidate D from cell (R, C) (Session::exclude)
+//   include R C D   the player takes that removal back (Session::include)
+//   grid G [D ...]  the session is given a position (Session::enterPosition; G and D as
+//                   solve/step_commands.h reads them)
+//   new LEVEL SEED  a puzzle of LEVEL made from SEED (solve/make_puzzle.h): its line, then
+//                   the puzzle given as `grid` gives a position, every digit a given
+//   step, steps ID, explain ID, rate   the step finder's lines (solve/step_commands.h,
+//                   solve/explain_command.h) on Session::position(), which they leave as it is
+//   path            Session::path: each step's line, then the effects of applying it; last
+//                   "path solved N SCORE LEVEL" or "path stuck N"
 #pragma once
 
 #include <istream>
@@ -70,6 +80,8 @@ public:
     void check(std::ostream& out);
     // The hint, and what it found (see the script's `hint`).
     void hint(std::ostream* out);
+    // `path`: each step's line before the effects of applying it, then the path's last line.
+    void path(std::ostream* out);
 
     Session& session() { return m_session; }
     const Board& board() const { return m_session.board(); }
@@ -86,6 +98,12 @@ private:
 
     // `open FILE [N]`: false with the reason in `error`.
     bool openFile(std::string_view rest, std::string& error);
+    // `exclude R C D`, `include R C D`: false with the reason in `error`.
+    bool removal(std::string_view command, std::string_view rest, std::string& error);
+    // `grid`, `new`, `step`, `steps ID`, `explain ID`, `path`, `rate`: false with the reason
+    // in `error`.
+    bool stepCommand(std::string_view command, std::string_view rest, bool spaced,
+                     std::string& error);
 
     MemoryDesk m_desk;
     std::string m_directory;
