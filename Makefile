@@ -26,7 +26,8 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 DEPS_RUN := cmake ninja-build g++ make pkgconf qt6-base-dev libcanberra-dev fonts-ipafont-gothic
 # Qt's translation tools build the English translation (lupdate, lrelease).
 DEPS_RUN += qt6-tools-dev qt6-l10n-tools
-# Qt's Wayland platform plugin and Qt's own translations; libqqwing makes new puzzles.
+# Qt's Wayland platform plugin and Qt's own translations; libqqwing, which the solve library
+# builds with (its puzzles feed the check's tests and benchmarks; the program makes its own).
 DEPS_RUN += qt6-wayland qt6-translations-l10n libqqwing-dev
 # The tests (`make test`): GoogleTest; Google Benchmark for the smoke run of the benchmarks;
 # clang with libFuzzer for the fuzz run; the window's end-to-end test in Xvfb, driven by

@@ -21,7 +21,7 @@ echo "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
 
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
-for p in libqt6widgets6 libcanberra0 libqqwing2v5 fonts-ipafont-gothic; do
+for p in libqt6widgets6 libcanberra0 fonts-ipafont-gothic; do
     echo "$depends" | grep -qx "$p" || fail "does not depend on $p"
 done
 

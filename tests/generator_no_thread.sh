@@ -30,9 +30,9 @@ wait_window
 size=$(awk '/^VmSize:/ { print $2 }' "/proc/$app/status")
 prlimit --pid "$app" --as=$(( (size + 4096) * 1024 ))
 
-# The window menu: New puzzle, Simple; twice, as a second request must not be ignored.
+# The window menu: New puzzle, Easy; twice, as a second request must not be ignored.
 for _ in 1 2; do
-    xdotool key --delay 100 alt+space n s
+    xdotool key --delay 100 alt+space n e
     sleep 0.5
 done
 kill -0 "$app" 2>/dev/null || fail "the program ended before Alt+F4"

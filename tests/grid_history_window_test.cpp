@@ -114,7 +114,7 @@ void GridHistoryWindowTest::act(const QString& action) {
     } else if (action == "clear") {
         WindowFixture::keys(QStringLiteral("C-S-Del"));
     } else if (action == "new") {
-        w->newPuzzle(Difficulty::Easy);
+        w->newPuzzle(solve::Level::Easy);
         QTRY_VERIFY_WITH_TIMEOUT(!w->generating(), 20000);
     } else if (action.startsWith("open:")) {
         QVERIFY(w->files()->open(QStringLiteral(XOLVIK_PUZZLES_DIR "/norvig_top95.txt"),

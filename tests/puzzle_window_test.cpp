@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "puzzle/puzzle_text.h"
+#include "solve/rating.h"
 #include "solve/solution_count.h"
 #include "tests/support/positions.h"
 #include "tests/support/window_fixture.h"
@@ -61,6 +62,7 @@ private slots:
     void checkCountsSolutions();
     void checkMarksUntilTheNextEdit();
     void newPuzzleHasOneSolution();
+    void newPuzzleSaysItsLevelAndEscapeStopsIt();
     void newPuzzleKeepsWhatWasTypedMeanwhile_data();
     void newPuzzleKeepsWhatWasTypedMeanwhile();
     void entryModeTypesAPuzzleIn_data();
@@ -263,10 +265,10 @@ void PuzzleWindowTest::checkMarksUntilTheNextEdit() {
 // A new puzzle is made off the GUI thread under the wait cursor; a second request meanwhile
 // is ignored; what arrives is entered and has exactly one solution.
 void PuzzleWindowTest::newPuzzleHasOneSolution() {
-    m_fx.window()->newPuzzle(Difficulty::Easy);
+    m_fx.window()->newPuzzle(solve::Level::Easy);
     QVERIFY(m_fx.window()->generating());
     QVERIFY(QApplication::overrideCursor());
-    m_fx.window()->newPuzzle(Difficulty::Expert);  // ignored
+    m_fx.window()->newPuzzle(solve::Level::Extreme);  // ignored
     QTRY_VERIFY_WITH_TIMEOUT(!m_fx.window()->generating(), 20000);
     Puzzle typed{};
     int givens = 0;
@@ -293,6 +295,47 @@ void PuzzleWindowTest::newPuzzleHasOneSolution() {
     choose(QStringLiteral("新しい問題"), QStringLiteral("難しい"));
     QTRY_VERIFY(m_fx.window()->generating());
     QTRY_VERIFY_WITH_TIMEOUT(!m_fx.window()->generating(), 20000);
+}
+
+// The status line says that the search runs, then the new puzzle's level and score, which are
+// the puzzle's own rating; Escape stops a search, and nothing it found later enters.
+void PuzzleWindowTest::newPuzzleSaysItsLevelAndEscapeStopsIt() {
+    CXolvikDlg* w = m_fx.window();
+    w->newPuzzle(solve::Level::Hard);
+    QCOMPARE(w->statusNote(), QStringLiteral("難しいの問題を作成中… (Esc で中止)"));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->generating(), 20000);
+    const Puzzle givens = w->session().typedDigits();
+    std::array<bool, 81> given{};
+    for (int i = 0; i < 81; ++i) {
+        given[i] = givens[i] != 0;
+    }
+    solve::Position position = solve::positionOf(givens, given);
+    position.unique = true;
+    solve::Rating rating = solve::rate(position);
+    QCOMPARE(rating.level, solve::Level::Hard);
+    QVERIFY2(w->statusNote().startsWith(
+                 QStringLiteral("新しい問題: 難しい、スコア %1、最難の手筋 ").arg(rating.score)),
+             qPrintable(w->statusNote()));
+
+    const Puzzle before = w->session().typedDigits();
+    const QString note = w->statusNote();
+    w->newPuzzle(solve::Level::Extreme);
+    QVERIFY(w->generating());
+    QVERIFY(w->commands().stopNewPuzzle->isEnabled());
+    w->stopNewPuzzle();
+    QVERIFY(!w->generating());
+    QVERIFY(!w->commands().stopNewPuzzle->isEnabled());
+    QCOMPARE(w->statusNote(), note);
+    QCOMPARE(m_fx.backend.waitDepth(), 0);
+    QTest::qWait(300);
+    QVERIFY(w->session().typedDigits() == before);
+
+    // Escape in a field is the command's key, and never closes the window.
+    QCOMPARE(w->commands().stopNewPuzzle->shortcut(), QKeySequence(Qt::Key_Escape));
+    w->newPuzzle(solve::Level::Extreme);
+    QTest::keyClick(m_fx.field({1, 1}), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->generating(), 20000);
+    QVERIFY(w->isVisible());
 }
 
 void PuzzleWindowTest::newPuzzleKeepsWhatWasTypedMeanwhile_data() {
@@ -334,7 +377,7 @@ void PuzzleWindowTest::newPuzzleKeepsWhatWasTypedMeanwhile() {
         return all;
     };
     CXolvikDlg* w = m_fx.window();
-    w->newPuzzle(Difficulty::Easy);
+    w->newPuzzle(solve::Level::Easy);
     WindowFixture::keys(during);
     // Keys are handled at once; the puzzle comes through the event loop, so always after them.
     QVERIFY(w->generating());
@@ -690,7 +733,7 @@ void PuzzleWindowTest::puzzleArrivesWithItsGivensOnly() {
     QCOMPARE(m_fx.window()->session().board().level(), level);
 
     // A new puzzle alike.
-    m_fx.window()->newPuzzle(Difficulty::Simple);
+    m_fx.window()->newPuzzle(solve::Level::Easy);
     QTRY_VERIFY_WITH_TIMEOUT(!m_fx.window()->generating(), 20000);
     const Session& session = m_fx.window()->session();
     Puzzle typed = session.typedDigits();

@@ -49,22 +49,6 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
         <translation>&amp;New Puzzle</translation>
     </message>
     <message>
-        <source>やさしい(&amp;S)</source>
-        <translation>&amp;Simple</translation>
-    </message>
-    <message>
-        <source>簡単(&amp;E)</source>
-        <translation>&amp;Easy</translation>
-    </message>
-    <message>
-        <source>普通(&amp;I)</source>
-        <translation>&amp;Intermediate</translation>
-    </message>
-    <message>
-        <source>難しい(&amp;X)</source>
-        <translation>E&amp;xpert</translation>
-    </message>
-    <message>
         <source>解の確認(&amp;K)...</source>
         <translation>Chec&amp;k Solutions...</translation>
     </message>
@@ -223,6 +207,67 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
     <message>
         <source>前の問題(&amp;B)</source>
         <translation>Pre&amp;vious Puzzle</translation>
+    </message>
+    <message>
+        <source>易しい(&amp;E)</source>
+        <translation>&amp;Easy</translation>
+    </message>
+    <message>
+        <source>普通(&amp;M)</source>
+        <translation>&amp;Medium</translation>
+    </message>
+    <message>
+        <source>難しい(&amp;H)</source>
+        <translation>&amp;Hard</translation>
+    </message>
+    <message>
+        <source>手ごわい(&amp;U)</source>
+        <translation>&amp;Unfair</translation>
+    </message>
+    <message>
+        <source>超難問(&amp;X)</source>
+        <translation>E&amp;xtreme</translation>
+    </message>
+    <message>
+        <source>作成を中止(&amp;S)</source>
+        <translation>&amp;Stop Making It</translation>
+    </message>
+    <message>
+        <source>易しい</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>難しい</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>手ごわい</source>
+        <translation>unfair</translation>
+    </message>
+    <message>
+        <source>超難問</source>
+        <translation>extreme</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <comment>language of the technique names: ja or en</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>%1の問題を作成中… (Esc で中止)</source>
+        <translation>Making a new puzzle (%1)… (Esc stops)</translation>
+    </message>
+    <message>
+        <source>新しい問題の作成を中止</source>
+        <translation>New puzzle stopped</translation>
+    </message>
+    <message>
+        <source>新しい問題: %1、スコア %2、最難の手筋 %3</source>
+        <translation>New puzzle: %1, score %2, hardest technique %3</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,8 @@ struct Commands {
     QAction* copyPuzzle = nullptr;
     QAction* copyGrid = nullptr;
     QMenu* newPuzzleMenu = nullptr;
-    std::array<QAction*, 4> newPuzzle{};  // simple, easy, intermediate, expert
+    std::array<QAction*, 5> newPuzzle{};  // easy, medium, hard, unfair, extreme
+    QAction* stopNewPuzzle = nullptr;     // enabled while one is being made
     QAction* check = nullptr;
     QAction* entryMode = nullptr;  // checked: each digit moves on to the next field
     QAction* open = nullptr;

@@ -66,7 +66,9 @@ CXolvikDlg::CXolvikDlg(platform::Backend& services, QWidget* parent)
 }
 
 CXolvikDlg::~CXolvikDlg() {
+    // Joined here, before QObject's destructor drops what the thread may still post.
     if (m_generator.joinable()) {
+        m_generator.request_stop();
         m_generator.join();
     }
 }

@@ -8,11 +8,12 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <thread>
 
 #include "game/session.h"
-#include "solve/generate.h"
+#include "solve/make_puzzle.h"
 #include "ui/classic_dialog.h"
 #include "ui/commands.h"
 #include "ui/grid.h"
@@ -28,7 +29,7 @@ class CXolvikDlg : public ClassicDialog, private SessionView {
 public:
     // `services` shows the session's captions, beeps, trace and wait cursor.
     explicit CXolvikDlg(platform::Backend& services, QWidget* parent = nullptr);
-    // Waits for a puzzle still being made (at most about a second), whose thread calls back.
+    // Stops a search for a new puzzle still running and waits for its thread.
     ~CXolvikDlg() override;
 
     // Enters `puzzle` (Session::enterPuzzle); what the status line said of the puzzle before
@@ -46,10 +47,13 @@ public:
     // Copies the typed digits (or with `grid`, the digits the grid shows, calculated ones
     // too) as one line.
     void copyPuzzle(bool grid);
-    // Makes a new puzzle off the GUI thread and enters it (unless the grid changed meanwhile);
-    // ignored while one is being made. When no thread can be started, the status line says so
-    // and nothing changes.
-    void newPuzzle(Difficulty difficulty);
+    // Makes a new puzzle of `level` (as rated here) off the GUI thread and enters it (unless
+    // the grid changed meanwhile), its level and score in the status line; ignored while one
+    // is being made. The status line says that the search runs until it ends or is stopped.
+    // When no thread can be started, the status line says so and nothing changes.
+    void newPuzzle(solve::Level level);
+    // Stops the search for a new puzzle (Escape): the grid stays as it is.
+    void stopNewPuzzle();
     bool generating() const { return m_generating; }
     // Checks the grid (Session::check) and says what it found in a message box; the cells it
     // names stay marked until the next edit.
@@ -102,7 +106,10 @@ private:
     bool enterPasted(const QByteArray& bytes);
     // Enters the new puzzle, unless the grid changed while it was being made: then the grid
     // stays as the user left it and the status line says the puzzle was dropped.
-    void puzzleGenerated(const std::optional<Puzzle>& puzzle);
+    // `generation` tells a puzzle of a search since stopped, which is dropped.
+    void puzzleGenerated(const std::optional<solve::MadePuzzle>& made, unsigned generation);
+    // The search for a new puzzle ended: the status line's note as before it.
+    void searchEnded();
     // The user chose help level `level`: remembered, and the board rebuilt at it.
     void setHelpLevel(int level);
     // The why panel opened or closed (the window grows by its height while it is open).
@@ -121,6 +128,9 @@ private:
     PuzzleFiles* m_files = nullptr;  // Open, Save, drops, a collection
     Commands m_commands;
     QString m_puzzleNote;       // see setPuzzleNote
+    QString m_noteBeforeNew;    // the puzzle note before a new puzzle was asked for
+    QString m_searchNote;       // the note while it is being made
     bool m_generating = false;  // a new puzzle is being made
-    std::thread m_generator;    // makes it
+    unsigned m_generation = 0;  // counts the searches started and stopped
+    std::jthread m_generator;   // makes it
 };

@@ -67,18 +67,23 @@ void CXolvikDlg::createCommands() {
     menu->addAction(c.copyPuzzle);
     menu->addAction(c.copyGrid);
     c.newPuzzleMenu = menu->addMenu(tr("新しい問題(&N)"));
-    const std::pair<QString, Difficulty> difficulties[] = {
-        {tr("やさしい(&S)"), Difficulty::Simple},
-        {tr("簡単(&E)"), Difficulty::Easy},
-        {tr("普通(&I)"), Difficulty::Intermediate},
-        {tr("難しい(&X)"), Difficulty::Expert},
+    // The levels as the rating here gives them, easiest first.
+    const std::pair<QString, solve::Level> levels[] = {
+        {tr("易しい(&E)"), solve::Level::Easy},    {tr("普通(&M)"), solve::Level::Medium},
+        {tr("難しい(&H)"), solve::Level::Hard},    {tr("手ごわい(&U)"), solve::Level::Unfair},
+        {tr("超難問(&X)"), solve::Level::Extreme},
     };
     for (size_t i = 0; i < c.newPuzzle.size(); ++i) {
-        Difficulty difficulty = difficulties[i].second;
-        c.newPuzzle[i] =
-            makeCommand(difficulties[i].first, [this, difficulty] { newPuzzle(difficulty); });
+        solve::Level level = levels[i].second;
+        c.newPuzzle[i] = makeCommand(levels[i].first, [this, level] { newPuzzle(level); });
         c.newPuzzleMenu->addAction(c.newPuzzle[i]);
     }
+    c.newPuzzleMenu->addSeparator();
+    // Escape means nothing else in the window: it never closes it.
+    c.stopNewPuzzle = makeCommand(
+        tr("作成を中止(&S)"), [this] { stopNewPuzzle(); }, QKeySequence(Qt::Key_Escape));
+    c.stopNewPuzzle->setEnabled(false);
+    c.newPuzzleMenu->addAction(c.stopNewPuzzle);
     c.check = makeCommand(tr("解の確認(&K)..."), [this] { checkPuzzle(); });
     menu->addAction(c.check);
     c.entryMode = makeCommand(

@@ -7,9 +7,11 @@
 #include <QMimeData>
 #include <algorithm>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 #include "puzzle/puzzle_text.h"
+#include "solve/techniques.h"
 #include "ui/puzzle_files.h"
 #include "ui/xolvik_dlg.h"
 
@@ -103,41 +105,106 @@ void CXolvikDlg::copyPuzzle(bool grid) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(writePuzzle(p)));
 }
 
-void CXolvikDlg::newPuzzle(Difficulty difficulty) {
+namespace {
+
+// A level's name, as the menu gives it.
+QString levelText(solve::Level level) {
+    switch (level) {
+        case solve::Level::Easy:
+            return CXolvikDlg::tr("易しい");
+        case solve::Level::Medium:
+            return CXolvikDlg::tr("普通");
+        case solve::Level::Hard:
+            return CXolvikDlg::tr("難しい");
+        case solve::Level::Unfair:
+            return CXolvikDlg::tr("手ごわい");
+        case solve::Level::Extreme:
+            break;
+    }
+    return CXolvikDlg::tr("超難問");
+}
+
+// A technique's name in the language of the window's texts.
+QString techniqueText(int index) {
+    if (index < 0) {
+        return {};
+    }
+    const solve::Technique& t = solve::techniques()[static_cast<size_t>(index)];
+    // Translated to "en" where the window speaks English.
+    const bool english =
+        CXolvikDlg::tr("ja", "language of the technique names: ja or en") == QLatin1String("en");
+    std::string_view name = english ? t.english : t.japanese;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
+void CXolvikDlg::newPuzzle(solve::Level level) {
     if (m_generating) {
         return;
     }
-    if (m_generator.joinable()) {
-        m_generator.join();  // the last one, done: its puzzle has arrived
-    }
-    unsigned seed = std::random_device{}();
-    m_generating = true;
+    m_generator = {};  // the last search, ended: its puzzle has arrived or was dropped
+    std::random_device random;
+    std::uint64_t seed = (std::uint64_t{random()} << 32) | random();
     m_session.puzzleAsked();
-    m_services.waitCursor(1);
     // A thread of our own rather than Qt's pool: when the pool cannot start a thread, the task
     // waits for ever, and so does the program's exit.
+    const unsigned generation = ++m_generation;
     try {
-        m_generator = std::thread([this, difficulty, seed] {
-            std::optional<Puzzle> puzzle = generatePuzzle(difficulty, seed);
+        m_generator = std::jthread([this, level, seed, generation](std::stop_token stop) {
+            std::optional<solve::MadePuzzle> made = solve::makePuzzle(level, seed, stop);
             QMetaObject::invokeMethod(
-                this, [this, puzzle] { puzzleGenerated(puzzle); }, Qt::QueuedConnection);
+                this, [this, made, generation] { puzzleGenerated(made, generation); },
+                Qt::QueuedConnection);
         });
     } catch (const std::system_error&) {
-        m_services.waitCursor(-1);
-        m_generating = false;
         m_status->setText(tr("新しい問題: スレッドを開始できません"));
+        return;
+    }
+    m_generating = true;
+    m_services.waitCursor(1);
+    m_commands.stopNewPuzzle->setEnabled(true);
+    m_noteBeforeNew = m_puzzleNote;
+    setPuzzleNote(tr("%1の問題を作成中… (Esc で中止)").arg(levelText(level)));
+    m_searchNote = m_puzzleNote;
+}
+
+void CXolvikDlg::searchEnded() {
+    m_generating = false;
+    m_services.waitCursor(-1);
+    m_commands.stopNewPuzzle->setEnabled(false);
+    // Unless a puzzle entered meanwhile said something else.
+    if (m_puzzleNote == m_searchNote) {
+        setPuzzleNote(m_noteBeforeNew);
     }
 }
 
-void CXolvikDlg::puzzleGenerated(const std::optional<Puzzle>& puzzle) {
-    m_services.waitCursor(-1);
-    m_generating = false;
-    if (!puzzle) {
+void CXolvikDlg::stopNewPuzzle() {
+    if (!m_generating) {
+        return;
+    }
+    m_generator.request_stop();
+    ++m_generation;  // a puzzle already on its way is dropped
+    searchEnded();
+    m_status->setText(tr("新しい問題の作成を中止"));
+}
+
+void CXolvikDlg::puzzleGenerated(const std::optional<solve::MadePuzzle>& made,
+                                 unsigned generation) {
+    if (generation != m_generation) {
+        return;  // stopped
+    }
+    searchEnded();
+    if (!made) {
         return;
     }
     // What the user typed or pasted while it was being made is kept, not replaced.
-    if (m_session.enterNewPuzzle(*puzzle)) {
-        setPuzzleNote({});  // what the status line said of the puzzle before
+    if (m_session.enterNewPuzzle(made->givens)) {
+        const solve::Rating& rating = made->rating;
+        setPuzzleNote(tr("新しい問題: %1、スコア %2、最難の手筋 %3")
+                          .arg(levelText(rating.level))
+                          .arg(rating.score)
+                          .arg(techniqueText(rating.hardest)));
     } else {
         m_status->setText(tr("盤面が変わったので新しい問題は破棄"));
     }
