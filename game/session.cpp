@@ -500,8 +500,8 @@ bool Session::openFile(const std::string& path, int number, std::string& error,
     if (!file->open(path, error, shownAs) || !(p = file->at(number, error))) {
         return false;
     }
-    m_place.count = file->count();
     m_file = std::move(file);
+    startIndex();
     m_place.number = number;
     m_place.path = path;
     enterFromFile(*p);
@@ -515,8 +515,8 @@ bool Session::followFile(const std::string& path, int number) {
     if (!file->open(path, error) || !(p = file->at(number, error)) || p->puzzle != typedDigits()) {
         return false;
     }
-    m_place.count = file->count();
     m_file = std::move(file);
+    startIndex();
     m_place.number = number;
     m_place.path = path;
     m_place.current = *p;
@@ -531,13 +531,38 @@ std::optional<FilePuzzle> Session::collectionPuzzle(int number, std::string& err
     return m_file->at(number, error);
 }
 
+void Session::startIndex() {
+    if (!m_background || !m_file->indexInBackground()) {
+        m_file->count();
+    }
+    m_place.reading = false;
+    refreshCollection();
+}
+
+bool Session::refreshCollection() {
+    if (!m_file) {
+        return false;
+    }
+    CollectionPlace was = m_place;
+    m_place.reading = m_file->reading();
+    m_place.count = m_file->indexed();
+    m_place.cut = m_file->cut();
+    return was.count != m_place.count || was.reading != m_place.reading || was.cut != m_place.cut;
+}
+
 bool Session::move(int by, std::string& error) {
     error.clear();
+    refreshCollection();
     int to = m_place.number + by;
-    if (!m_file || to < 1 || to > m_place.count) {
+    // While the index is built, a puzzle past it is waited for.
+    if (!m_file || to < 1 || (to > m_place.count && !m_place.reading)) {
         return false;
     }
     std::optional<FilePuzzle> p = m_file->at(to, error);
+    refreshCollection();
+    if (!p && to > m_place.count && !m_place.reading) {
+        error.clear();  // the index ended before it
+    }
     if (!p) {
         return false;
     }
@@ -551,6 +576,7 @@ void Session::enterLoosePuzzle(const Puzzle& puzzle) {
     m_place.number = 0;
     m_place.count = 0;
     m_place.path.clear();
+    m_place.reading = m_place.cut = false;
     enterFromFile(FilePuzzle{puzzle, {}});
 }
 

@@ -85,10 +85,12 @@ struct CheckFound {
 
 // Where the puzzle entered comes from in its collection.
 struct CollectionPlace {
-    int number = 0;      // 1-based, 0 when no file is followed
-    int count = 0;       // puzzles in the file, as far as it was indexed
-    FilePuzzle current;  // the puzzle last entered from it, with its metadata
-    std::string path;    // the file, as it was opened; empty when none is followed
+    int number = 0;        // 1-based, 0 when no file is followed
+    int count = 0;         // puzzles in the file, as far as it was indexed
+    bool reading = false;  // the index is being built in the background: count grows
+    bool cut = false;      // the index stopped at the most read of a file, before its end
+    FilePuzzle current;    // the puzzle last entered from it, with its metadata
+    std::string path;      // the file, as it was opened; empty when none is followed
 };
 
 class Session : private TextFields::Listener {
@@ -197,6 +199,13 @@ public:
     // as the user made it).
     bool enterNewPuzzle(const Puzzle& puzzle);
 
+    // With `on`, a file opened from then on is indexed on a thread of its own, so that a long
+    // collection holds nothing up: collection().count grows while collection().reading, as
+    // refreshCollection() finds. Off at first: the index is complete when a file is opened.
+    void indexInBackground(bool on) { m_background = on; }
+    // Takes the background index's progress into collection(); true when it changed.
+    bool refreshCollection();
+
     // Enters puzzle `number` of the file at `path` and follows the file (next, previous, the
     // place in it). False with the reason in `error` (the file named `shownAs` when given),
     // nothing changed.
@@ -266,6 +275,8 @@ private:
     void reenter(const TypedGrid& grid);
     std::array<std::string, 81> texts() const;
     void enterFromFile(const FilePuzzle& puzzle);
+    // Indexes m_file, on a thread of its own when m_background says so.
+    void startIndex();
 
     platform::Backend& m_services;
     SessionView& m_view;
@@ -288,4 +299,5 @@ private:
     std::array<std::string, 81> m_asked;  // the texts when a new puzzle was asked for
     std::unique_ptr<PuzzleFile> m_file;   // the file followed, if any
     CollectionPlace m_place;
+    bool m_background = false;  // files are indexed on a thread of their own
 };

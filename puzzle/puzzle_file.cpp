@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <system_error>
 
 #include "puzzle/escaped.h"
 
@@ -23,6 +24,25 @@ bool isMeta(std::string_view line) {
 // in progress, which is not read).
 bool isSection(std::string_view line) {
     return line.size() >= 2 && line.front() == '[' && line.back() == ']';
+}
+
+// At most `size` bytes of `text`, less a character the cut would split: its first bytes go
+// with it.
+std::string_view cutBetweenCharacters(std::string_view text, std::size_t size) {
+    std::size_t end = std::min(size, text.size());
+    std::size_t lead = end;
+    while (lead > 0 && end - lead < 3 &&
+           (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80) {
+        --lead;
+    }
+    if (lead > 0) {
+        auto b = static_cast<unsigned char>(text[lead - 1]);
+        std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        if (lead - 1 + length > end) {
+            end = lead - 1;
+        }
+    }
+    return text.substr(0, end);
 }
 
 std::string trimmed(std::string_view s) {
@@ -65,7 +85,7 @@ struct PuzzleFile::Scan {
 
     // The next line (without its end, at most kLineLimit bytes of it): false at the end of
     // the file, or on a read error with `error` set to errno.
-    bool next(PuzzleFile& file, std::string_view& out, std::uint64_t& start, bool& whole,
+    bool next(const PuzzleFile& file, std::string_view& out, std::uint64_t& start, bool& whole,
               int& error) {
         line.clear();
         whole = true;
@@ -126,9 +146,19 @@ struct PuzzleFile::Scan {
         }
     }
 
+    // Reads on from `to`, a line's start, with nothing of the lines before it pending.
+    void seek(std::uint64_t to) {
+        pos = to;
+        have = used = 0;
+        afterCr = eof = stopped = false;
+        scanner = PuzzleScanner();
+        skipping = false;
+    }
+
     // One line through sections, metadata and the scanner: true when it completed a puzzle,
-    // whose metadata (or first line) starts at `entry`.
-    bool step(std::string_view text, std::uint64_t start, bool whole, std::uint64_t& entry) {
+    // whose metadata (or first line) starts at `entry`, its grid at `grid`; `flooded` when its
+    // metadata reaches past kMetadataLimit, `dropped` when metadata lines start past it.
+    bool step(std::string_view text, std::uint64_t start, bool whole) {
         if (isSection(text)) {
             skipping = text != "[Puzzle]" && text != "[puzzle]";
         }
@@ -139,13 +169,30 @@ struct PuzzleFile::Scan {
             if (!metaStart) {
                 metaStart = start;
             }
-            metadata.emplace_back(text[1], trimmed(text.substr(2)));
+            std::uint64_t end = *metaStart + kMetadataLimit;
+            if (start >= end) {
+                metaDropped = true;
+            } else if (keepMeta) {
+                // Kept as far as the limit, and never with a character cut in two.
+                bool cutHere = !whole || text.size() > end - start;
+                std::string_view kept =
+                    cutHere ? cutBetweenCharacters(text, static_cast<size_t>(end - start)) : text;
+                metaCut = metaCut || cutHere;
+                metadata.emplace_back(text[1], trimmed(kept.size() > 2 ? kept.substr(2) : ""));
+            }
+        }
+        if (!whole && text.size() == kLineLimit && longLine == 0) {
+            longLine = scanner.lines() + 1;
         }
         if (!scanner.feed(text, start, whole)) {
             return false;
         }
-        entry = metaStart ? *metaStart : scanner.start();
+        grid = scanner.start();
+        entry = metaStart ? *metaStart : grid;
+        flooded = metaStart && grid > *metaStart + kMetadataLimit;
+        dropped = metaDropped;
         metaStart.reset();
+        metaDropped = false;
         return true;
     }
 
@@ -162,13 +209,26 @@ struct PuzzleFile::Scan {
     bool stopped = false;
     bool skipping = false;  // inside a section other than [Puzzle]
     std::optional<std::uint64_t> metaStart;
+    bool metaDropped = false;  // a metadata line of the puzzle being read starts past the limit
+    bool keepMeta = false;     // metadata is gathered (reading a puzzle, not indexing)
     std::vector<std::pair<char, std::string>> metadata;
-    bool searchGaveUp = false;
+    bool metaCut = false;  // a line of `metadata` was cut short
+    int longLine = 0;      // the first line longer than kLineLimit, 1-based as the scanner counts
+    // The puzzle step() completed last.
+    std::uint64_t entry = 0;
+    std::uint64_t grid = 0;
+    bool flooded = false;
+    bool dropped = false;
 };
 
 PuzzleFile::PuzzleFile() : m_scan(std::make_unique<Scan>(0)) {}
 
 PuzzleFile::~PuzzleFile() {
+    // The thread reads through m_fd: it goes first.
+    if (m_worker.joinable()) {
+        m_worker.request_stop();
+        m_worker.join();
+    }
     if (m_fd >= 0) {
         ::close(m_fd);
     }
@@ -201,7 +261,7 @@ void PuzzleFile::openText(std::string text) {
     m_text = std::move(text);
 }
 
-long PuzzleFile::readAt(std::uint64_t offset, char* buffer, std::size_t size) {
+long PuzzleFile::readAt(std::uint64_t offset, char* buffer, std::size_t size) const {
     if (m_fd < 0) {
         if (offset >= m_text.size()) {
             return 0;
@@ -218,48 +278,137 @@ long PuzzleFile::readAt(std::uint64_t offset, char* buffer, std::size_t size) {
     }
 }
 
-bool PuzzleFile::indexTo(int n, std::string& error) {
+void PuzzleFile::scanOn(Found& found, std::size_t want, std::size_t before,
+                        const std::stop_token& stop) {
     Scan& s = *m_scan;
     std::string_view line;
     std::uint64_t start = 0;
     bool whole = true;
     int e = 0;
-    while (static_cast<int>(m_index.size()) < n && !m_done) {
-        s.stopAt = m_index.empty() ? kSearchLimit : kReadLimit;
+    while (found.entries.size() < want && !stop.stop_requested()) {
+        bool first = before + found.entries.size() == 0;
+        s.stopAt = first ? kSearchLimit : kReadLimit;
         if (s.stopped || !s.next(*this, line, start, whole, e)) {
             if (s.stopped) {
-                (m_index.empty() ? s.searchGaveUp : m_cut) = true;
+                (first ? m_searchGaveUp : found.cut) = true;
             }
-            m_done = true;
-            if (e != 0) {
-                error = "cannot read " + m_name + ": " + std::strerror(e);
-                return false;
-            }
-            break;
+            found.done = true;
+            found.readError = e;
+            return;
         }
         if (start >= kReadLimit) {
-            m_done = m_cut = true;
-            break;
+            found.done = found.cut = true;
+            return;
         }
-        if (m_index.empty() && start >= kSearchLimit) {
-            m_done = s.searchGaveUp = true;
-            break;
+        if (first && start >= kSearchLimit) {
+            found.done = m_searchGaveUp = true;
+            return;
         }
-        std::uint64_t entry = 0;
-        if (s.step(line, start, whole, entry)) {
-            m_index.push_back(entry);
+        if (s.step(line, start, whole)) {
+            found.entries.push_back(s.entry);
+            if (s.flooded) {
+                found.floods.push_back(
+                    {static_cast<int>(before + found.entries.size()), s.grid, s.dropped});
+            }
         }
-        s.metadata.clear();
+    }
+}
+
+void PuzzleFile::publish(Found& found) {
+    m_index.insert(m_index.end(), found.entries.begin(), found.entries.end());
+    m_floods.insert(m_floods.end(), found.floods.begin(), found.floods.end());
+    if (found.done) {
+        m_done = true;
+        m_cut = m_cut || found.cut;
+        m_readError = found.readError;
+    }
+}
+
+bool PuzzleFile::indexTo(int n, std::string& error) {
+    auto wanted = static_cast<std::size_t>(n);
+    std::unique_lock lock(m_mutex);
+    if (m_background) {
+        m_grown.wait(lock, [&] { return m_index.size() >= wanted || m_done; });
+    } else {
+        // No other thread reads the file: the index is read on here.
+        while (m_index.size() < wanted && !m_done) {
+            Found found;
+            scanOn(found, wanted - m_index.size(), m_index.size(), std::stop_token());
+            publish(found);
+        }
+    }
+    if (m_index.size() < wanted && m_readError != 0) {
+        error = "cannot read " + m_name + ": " + std::strerror(m_readError);
+        return false;
     }
     return true;
+}
+
+bool PuzzleFile::indexInBackground() {
+    struct stat st = {};
+    if (m_fd < 0 || (::fstat(m_fd, &st) == 0 && st.st_size <= kQuickIndex)) {
+        count();  // done sooner than a thread is worth
+        return true;
+    }
+    std::lock_guard lock(m_mutex);
+    if (m_background || m_done) {
+        return true;
+    }
+    try {
+        m_worker = std::jthread([this](const std::stop_token& stop) {
+            for (;;) {
+                std::size_t before = 0;
+                {
+                    std::lock_guard held(m_mutex);
+                    if (m_done) {
+                        return;
+                    }
+                    before = m_index.size();
+                }
+                // A few thousand puzzles at a time, so that at() and indexed() see them grow.
+                Found found;
+                scanOn(found, 4096, before, stop);
+                if (stop.stop_requested()) {
+                    return;
+                }
+                {
+                    std::lock_guard held(m_mutex);
+                    publish(found);
+                }
+                m_grown.notify_all();
+            }
+        });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    m_background = true;
+    return true;
+}
+
+int PuzzleFile::indexed() const {
+    std::lock_guard lock(m_mutex);
+    return static_cast<int>(m_index.size());
+}
+
+bool PuzzleFile::reading() const {
+    std::lock_guard lock(m_mutex);
+    return m_background && !m_done;
+}
+
+bool PuzzleFile::cut() const {
+    std::lock_guard lock(m_mutex);
+    return m_cut;
 }
 
 std::string PuzzleFile::noPuzzle() const {
     NotAPuzzle why = m_scan->scanner.why();
     why.puzzles = 0;
     return m_name + " holds no puzzle" +
-           (m_scan->searchGaveUp ? " in its first 1 MiB (the most read looking for one)" : "") +
-           ": " + describe(why);
+           (m_searchGaveUp ? " in its first 1 MiB (the most read looking for one)" : "") + ": " +
+           describe(why) +
+           (m_scan->longLine ? "; line " + std::to_string(m_scan->longLine) +
+                                   " is longer than 64 KiB (the most read of a line)"
+                             : "");
 }
 
 std::optional<FilePuzzle> PuzzleFile::at(int n, std::string& error) {
@@ -270,26 +419,52 @@ std::optional<FilePuzzle> PuzzleFile::at(int n, std::string& error) {
     if (!indexTo(n, error)) {
         return std::nullopt;
     }
-    if (m_index.empty()) {
+    std::size_t size = 0;
+    std::uint64_t entry = 0;
+    std::optional<Flood> flood;
+    bool cut = false;
+    {
+        std::lock_guard lock(m_mutex);
+        size = m_index.size();
+        cut = m_cut;
+        if (size >= static_cast<std::size_t>(n)) {
+            entry = m_index[static_cast<std::size_t>(n) - 1];
+            auto f = std::lower_bound(m_floods.begin(), m_floods.end(), n,
+                                      [](const Flood& a, int b) { return a.number < b; });
+            if (f != m_floods.end() && f->number == n) {
+                flood = *f;
+            }
+        }
+    }
+    if (size == 0) {
+        // The index is complete: its reading position is nobody else's.
         error = noPuzzle();
         return std::nullopt;
     }
-    if (static_cast<int>(m_index.size()) < n) {
-        error = m_name + " holds " + std::to_string(m_index.size()) +
-                (m_index.size() == 1 ? " puzzle" : " puzzles") + ", not " + std::to_string(n) +
-                (m_cut ? " in its first 256 MiB (the most read of a file)" : "");
+    if (size < static_cast<std::size_t>(n)) {
+        error = m_name + " holds " + std::to_string(size) + (size == 1 ? " puzzle" : " puzzles") +
+                ", not " + std::to_string(n) +
+                (cut ? " in its first 256 MiB (the most read of a file)" : "");
         return std::nullopt;
     }
-    // Read again from where the puzzle's metadata starts, only as far as the puzzle.
-    Scan again(m_index[n - 1]);
+    // Read again from where the puzzle's metadata starts, only as far as the puzzle; past the
+    // metadata's limit, on from its grid.
+    Scan again(entry);
+    again.keepMeta = true;
     std::string_view line;
     std::uint64_t start = 0;
-    std::uint64_t entry = 0;
     bool whole = true;
     int e = 0;
+    bool jumped = false;
     while (again.next(*this, line, start, whole, e)) {
-        if (again.step(line, start, whole, entry)) {
-            return FilePuzzle{again.scanner.puzzle(), std::move(again.metadata)};
+        if (flood && !jumped && start >= entry + kMetadataLimit) {
+            again.seek(flood->grid);
+            jumped = true;
+            continue;
+        }
+        if (again.step(line, start, whole)) {
+            return FilePuzzle{again.scanner.puzzle(), std::move(again.metadata),
+                              again.metaCut || (flood && flood->dropped)};
         }
     }
     error = e ? "cannot read " + m_name + ": " + std::strerror(e)
@@ -300,7 +475,7 @@ std::optional<FilePuzzle> PuzzleFile::at(int n, std::string& error) {
 int PuzzleFile::count() {
     std::string error;
     indexTo(INT_MAX, error);
-    return static_cast<int>(m_index.size());
+    return indexed();
 }
 
 std::optional<Puzzle> firstPuzzle(std::string_view fileText) {

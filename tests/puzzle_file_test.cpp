@@ -128,8 +128,76 @@ TEST_F(PuzzleFileTest, SearchStopsAtItsLimit) {
     EXPECT_EQ(error, "'" + path +
                          "' holds no puzzle in its first 1 MiB (the most read looking "
                          "for one): 0 cells found, not 81; '\\x00' at line 1, column "
-                         "1 is neither a digit, a blank nor a separator");
+                         "1 is neither a digit, a blank nor a separator; line 1 is longer "
+                         "than 64 KiB (the most read of a line)");
 }
+
+// What a puzzle keeps of its metadata: a long line whole, and at most kMetadataLimit bytes
+// from its first metadata line, cut between two characters; the rest is dropped and said.
+struct Metadata {
+    const char* name;
+    std::string before;   // the text before the puzzle
+    std::string comment;  // its "#C", as kept
+    size_t entries;       // metadata lines kept
+    bool cut;
+};
+
+void PrintTo(const Metadata& m, std::ostream* os) {
+    *os << m.name;
+}
+
+std::string repeated(const std::string& s, int n) {
+    std::string out;
+    for (int k = 0; k < n; ++k) {
+        out += s;
+    }
+    return out;
+}
+
+class MetadataTest : public testing::TestWithParam<Metadata> {};
+
+TEST_P(MetadataTest, IsKeptWithinItsLimit) {
+    const Metadata& m = GetParam();
+    // A puzzle before it (a flood is more than the search for a first puzzle reads), and one
+    // after it, whose place in the file is found past the flood.
+    PuzzleFile file;
+    file.openText(numbered(3) + "\n" + m.before + "[Puzzle]\n" + kLine + "\n#Dnext\n" +
+                  numbered(2) + "\n");
+    std::string error;
+    for (int pass = 0; pass < 2; ++pass) {  // read by the index's reading, then from its place
+        auto p = file.at(2, error);
+        ASSERT_TRUE(p) << error;
+        EXPECT_EQ(writePuzzle(p->puzzle), kLine);
+        EXPECT_EQ(p->meta('C'), m.comment);
+        EXPECT_EQ(p->metadata.size(), m.entries);
+        EXPECT_EQ(p->metadataCut, m.cut);
+        size_t bytes = 0;
+        for (const auto& entry : p->metadata) {
+            bytes += entry.second.size() + 2;
+        }
+        EXPECT_LE(bytes, PuzzleFile::kMetadataLimit);
+        ASSERT_EQ(file.count(), 3);
+    }
+    auto next = file.at(3, error);
+    ASSERT_TRUE(next) << error;
+    EXPECT_EQ(writePuzzle(next->puzzle), numbered(2));
+    EXPECT_EQ(next->name(), "next");
+    EXPECT_FALSE(next->metadataCut);
+}
+
+// 21,844 characters of three bytes fit in the 65,534 bytes after "#C".
+INSTANTIATE_TEST_SUITE_P(
+    Flood, MetadataTest,
+    testing::Values(Metadata{"LongCommentKeptWhole", "#C" + repeated("問", 1700) + "\n#SA book\n",
+                             repeated("問", 1700), 2, false},
+                    Metadata{"CommentPastTheLimitCutBetweenCharacters",
+                             "#C" + repeated("問", 30000) + "\n#SA book\n", repeated("問", 21844),
+                             1, true},
+                    Metadata{"FloodOfLinesDropped", "#Cone\n" + repeated("#AJ. Doe\n", 200000),
+                             "one", 1 + (65536 - 6 + 8) / 9, true},
+                    Metadata{"LongBlankLineBeforeThePuzzle", std::string(5000, ' ') + "\n#Cafter\n",
+                             "after", 1, false}),
+    [](const testing::TestParamInfo<Metadata>& info) { return std::string(info.param.name); });
 
 struct Escape {
     const char* name;

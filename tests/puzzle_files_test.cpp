@@ -2,12 +2,16 @@
 // Puzzles as files in the window: a file or a puzzle's text dropped on it, the next and
 // previous puzzle of a collection, Save then Open in every form written, and a file that
 // cannot be opened said in a message box.
+#include <sys/resource.h>
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 #include <QtTest>
+
+#include <csignal>
 
 #include "puzzle/puzzle_text.h"
 #include "tests/support/positions.h"
@@ -39,11 +43,15 @@ private slots:
     void dropEntersAFileOrAPuzzle();
     void nextAndPreviousMoveThroughTheCollection();
     void fileFromTheCommandLineIsFollowed();
+    void fileReadOnlySoFarIsSaid();
     void saveThenOpenGivesTheSamePuzzle_data();
     void saveThenOpenGivesTheSamePuzzle();
     void fileThatCannotBeOpenedIsSaid();
+    void saveThatCannotBeWrittenLeavesTheOldFileWhole();
     void pasteThatIsNotAPuzzleSaysWhy();
     void ctrlSAndCtrlOGoThroughTheFileDialogs();
+    void saveAsksBeforeReplacing_data();
+    void saveAsksBeforeReplacing();
 
 private:
     // The typed digits of the grid as one line.
@@ -146,11 +154,22 @@ void PuzzleFilesTest::fileFromTheCommandLineIsFollowed() {
     QString path = write("three.sdm", kFirst + "\n" + kSecond + "\n" + kThird + "\n");
     std::optional<Puzzle> second = readPuzzle(kSecond);
     m_fx.window()->enterPuzzle(*second);
-    files().follow(path, 2);
+    files().follow(QFile::encodeName(path).toStdString(), 2);
     QTRY_COMPARE(m_fx.window()->statusNote(), QStringLiteral("問題 2/3"));
     QCOMPARE(givens(), kSecond);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(givens(), kThird);
+}
+
+// A file longer than the most read: its first puzzle at once, the index built in the
+// background, and the status line says the count is of what was read.
+void PuzzleFilesTest::fileReadOnlySoFarIsSaid() {
+    QString path = write("long.sdm", kFirst + "\n" + kSecond + "\n");
+    QVERIFY(QFile::resize(path, (qint64{256} << 20) + 4096));
+    QVERIFY(files().open(path));
+    QCOMPARE(givens(), kFirst);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fx.window()->statusNote(),
+                              QStringLiteral("問題 1/2（先頭の 256 MiB まで）"), 60'000);
 }
 
 void PuzzleFilesTest::saveThenOpenGivesTheSamePuzzle_data() {
@@ -201,6 +220,47 @@ void PuzzleFilesTest::fileThatCannotBeOpenedIsSaid() {
     QVERIFY(!files().open(QFile::decodeName(m_dir.dir().c_str())));
     QVERIFY2(said.contains(QStringLiteral("is a directory")), qPrintable(said));
     QCOMPARE(givens(), std::string(81, '.'));
+}
+
+// A disk that fills up (here, a limit on the size of a file) fails the save with a message,
+// and the file saved before stays as it was, every byte of it.
+void PuzzleFilesTest::saveThatCannotBeWrittenLeavesTheOldFileWhole() {
+    QVERIFY(files().open(write("in.sdk", "#Dthe first\n#Stop95\n" + kFirst + "\n")));
+    QString path = pathOf(QStringLiteral("saved.sdk"));
+    QVERIFY(files().save(path));
+    QFile before(path);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray whole = before.readAll();
+    before.close();
+    QVERIFY(whole.size() > 100);
+
+    struct rlimit old = {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    // Nothing at all can be written, then the first 40 bytes only.
+    for (rlim_t size : {rlim_t{0}, rlim_t{40}}) {
+        QString said;
+        whenOpened(m_fx.window(), [&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            said = box->text();
+            box->accept();
+        });
+        struct rlimit small = old;
+        small.rlim_cur = size;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool saved = files().save(path);
+        setrlimit(RLIMIT_FSIZE, &old);
+        QVERIFY2(!saved, qPrintable(QString::number(size)));
+        QVERIFY2(said.contains(QStringLiteral("File too large")), qPrintable(said));
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), whole);
+    }
+    std::signal(SIGXFSZ, oldSignal);
+    // Nothing is left beside it.
+    QCOMPARE(QDir(pathOf(QString())).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+             QStringList());
 }
 
 // A text meant as a puzzle says why it is none in the status line; a digit says nothing.
@@ -256,6 +316,66 @@ void PuzzleFilesTest::ctrlSAndCtrlOGoThroughTheFileDialogs() {
     });
     QTest::keyClick(m_fx.field({2, 2}), Qt::Key_O, Qt::ControlModifier);
     QTRY_COMPARE(givens(), kThird);
+}
+
+void PuzzleFilesTest::saveAsksBeforeReplacing_data() {
+    QTest::addColumn<QString>("existing");  // the file there, one puzzle or a collection of 3
+    QTest::addColumn<bool>("collection");
+    QTest::addColumn<QString>("typed");     // in the dialog, the form .sdk chosen
+    QTest::addColumn<QString>("proposed");  // by the dialog, when checked
+    QTest::addColumn<QString>("question");
+    QTest::newRow("a name without its suffix, NAME.sdk there")
+        << "named.sdk" << false << "named"
+        << ""
+        << "named.sdk は既にあります。置き換えますか?";
+    QTest::newRow("puzzle 2 of a collection onto the collection")
+        << "three.sdm" << true << "three.sdm"
+        << "three-2.sdk"
+        << "three.sdm には 3 問の問題があります。すべてをこの 1 問で置き換えますか?";
+}
+
+// Ctrl+S asks before it replaces a file, once the name has its suffix; one puzzle of a
+// collection is proposed a name of its own, and replacing the collection asks in its words.
+// Answered No, the file stays as it was.
+void PuzzleFilesTest::saveAsksBeforeReplacing() {
+    QFETCH(QString, existing);
+    QFETCH(bool, collection);
+    QFETCH(QString, typed);
+    QFETCH(QString, proposed);
+    QFETCH(QString, question);
+    const std::string before =
+        collection ? kFirst + "\n" + kSecond + "\n" + kThird + "\n" : kSecond + "\n";
+    QString path = write(existing, before);
+    if (collection) {
+        QVERIFY(files().open(path));
+        QVERIFY(files().move(1));
+    } else {
+        m_fx.window()->enterPuzzle(*readPuzzle(kThird));
+    }
+    QString seen;
+    QString asked;
+    whenOpened(m_fx.window(), [&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        seen = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->selectNameFilter(dialog->nameFilters().filter(QStringLiteral("*.sdk")).value(0));
+        whenOpened(dialog, [&](QWidget* b) {
+            auto* box = qobject_cast<QMessageBox*>(b);
+            QVERIFY(box);
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        choose(dialog, pathOf(typed));
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own, as Save
+    });
+    QTest::keyClick(m_fx.field({2, 2}), Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(asked, question);
+    if (!proposed.isEmpty()) {
+        QCOMPARE(seen, proposed);
+    }
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll().toStdString(), before);
 }
 
 QTEST_MAIN(PuzzleFilesTest)

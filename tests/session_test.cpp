@@ -6,7 +6,12 @@
 // (Typing, levels, the history and the hint show in the replay scenarios.)
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <string>
+#include <thread>
+#include <tuple>
 
 #include "game/session.h"
 #include "puzzle/puzzle_text.h"
@@ -90,6 +95,41 @@ TEST_F(SessionTest, FollowsTheCollectionItsPuzzleCameFrom) {
     EXPECT_EQ(session.collection().number, 2);
     EXPECT_FALSE(session.openFile(dir.path("none.sdm"), 1, error));
     EXPECT_NE(error.find("none.sdm"), std::string::npos) << error;
+}
+
+// Indexed in the background (the window's way), a long collection's first puzzle is there at
+// once and its count grows; a file longer than the most read says so once its index is done.
+TEST_F(SessionTest, LongCollectionIsIndexedInTheBackground) {
+    TempDir dir;
+    std::string text;
+    for (int k = 0; k < 60000; ++k) {  // 4.9 MB, more than is indexed at once
+        text += std::string(k % 2 ? positions::kEasy : positions::kTop95First) + "\n";
+    }
+    std::string path = dir.write("long.sdm", text);
+    std::string cut = dir.write("cut.sdm", text.substr(0, 2 * 82));
+    ASSERT_EQ(truncate(cut.c_str(), (std::int64_t{256} << 20) + 4096), 0);
+    session.indexInBackground(true);
+    std::string error;
+    for (const auto& [file, count, wasCut] :
+         {std::tuple{path, 60000, false}, std::tuple{cut, 2, true}}) {
+        ASSERT_TRUE(session.openFile(file, 1, error)) << error;
+        EXPECT_EQ(session.collection().number, 1);
+        EXPECT_EQ(writePuzzle(session.typedDigits()), positions::kTop95First);
+        ASSERT_TRUE(session.move(1, error)) << error;  // waited for, if need be
+        EXPECT_EQ(writePuzzle(session.typedDigits()), positions::kEasy);
+        while (session.collection().reading) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            session.refreshCollection();
+        }
+        EXPECT_EQ(session.collection().count, count);
+        EXPECT_EQ(session.collection().cut, wasCut);
+    }
+    EXPECT_FALSE(session.move(1, error));  // past the end of what was read
+    EXPECT_EQ(error, "");
+    // Opened again while it is being read: the thread of the file left behind is stopped.
+    ASSERT_TRUE(session.openFile(path, 1, error)) << error;
+    ASSERT_TRUE(session.openFile(path, 2, error)) << error;
+    EXPECT_EQ(writePuzzle(session.typedDigits()), positions::kEasy);
 }
 
 TEST_F(SessionTest, FileKeepsTheMetadataWhileTheGridIsTheOpenedPuzzle) {

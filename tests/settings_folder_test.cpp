@@ -37,6 +37,7 @@ private slots:
     void carriedOver_data();
     void carriedOver();
     void carriedOverOnce();
+    void oversizedFileSetAside();
 
 private:
     QString path(const QString& file) const { return m_config.path() + '/' + file; }
@@ -118,6 +119,31 @@ void SettingsFolderTest::carriedOverOnce() {
     useOwnSettingsFolder();
     QCOMPARE(QSettings().value("helpLevel").toInt(), 1);
     QCOMPARE(QSettings().value("entryMode").toBool(), false);
+}
+
+// A settings file far larger than any the program writes (a 50 MB one took seconds to read at
+// each start and exit) is renamed and the defaults are used; one of the limit's size is read.
+void SettingsFolderTest::oversizedFileSetAside() {
+    write(kOwnFile, {{"helpLevel", "2"}});
+    QFile file(path(kOwnFile));
+    QVERIFY(file.open(QIODevice::Append));
+    QVERIFY(file.resize(kSettingsLimit));
+    file.close();
+    QVERIFY(useOwnSettingsFolder().isEmpty());
+    QCOMPARE(QSettings().value("helpLevel").toInt(), 2);
+
+    QVERIFY(file.open(QIODevice::Append));
+    QVERIFY(file.write("\n[padding]\nx=1\n") > 0);
+    file.close();
+    QString said = useOwnSettingsFolder();
+    QCOMPARE(said, QStringLiteral("the settings file %1 is larger than 1 MiB: set aside as "
+                                  "%1.too-large, the defaults used")
+                       .arg(path(kOwnFile)));
+    QVERIFY(!QFileInfo::exists(path(kOwnFile)));
+    QCOMPARE(QFileInfo(path(kOwnFile) + ".too-large").size(), kSettingsLimit + 15);
+    QSettings settings;
+    settings.sync();  // the cached values of the file set aside are dropped with it
+    QCOMPARE(settings.value("helpLevel"), QVariant());
 }
 
 QTEST_GUILESS_MAIN(SettingsFolderTest)

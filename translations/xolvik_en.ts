@@ -620,6 +620,22 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
         <translation>Save the Puzzle</translation>
     </message>
     <message>
+        <source>%1 には %2 問の問題があります。すべてをこの 1 問で置き換えますか?</source>
+        <translation>%1 holds %2 puzzles. Replace them all with this one?</translation>
+    </message>
+    <message>
+        <source>%1 は既にあります。置き換えますか?</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>（先頭の 256 MiB まで）</source>
+        <translation> (first 256 MiB only)</translation>
+    </message>
+    <message>
+        <source>（情報は 64 KiB まで）</source>
+        <translation>(metadata cut at 64 KiB)</translation>
+    </message>
+    <message>
         <source>SadMan 形式 (*.sdk);;1 行の問題 (*.txt);;問題集 (*.sdm);;Simple Sudoku 形式 (*.ss)</source>
         <translation>SadMan form (*.sdk);;One line (*.txt);;Collection (*.sdm);;Simple Sudoku form (*.ss)</translation>
     </message>

@@ -3,10 +3,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "puzzle/escaped.h"
 #include "puzzle/puzzle_file.h"
@@ -22,6 +24,26 @@ std::string shown(std::string_view s) {
 bool isNumber(std::string_view s) {
     return !s.empty() && s.size() < 10 &&
            s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// An argument meant as N that is none: "1e3", " 3", "-1", "0", 2^63.
+bool looksLikeNumber(std::string_view s) {
+    return !s.empty() && std::string_view("0123456789+- \t.").find(s[0]) != std::string_view::npos;
+}
+
+// The arguments QCommandLineParser takes as positional (every one after `--`, and before it
+// those that are no option), as the bytes the system gave them: a file's name is any bytes.
+std::vector<std::string> positionalBytes(const std::vector<std::string>& bytes) {
+    std::vector<std::string> named;
+    bool options = true;
+    for (std::size_t i = 1; i < bytes.size(); ++i) {
+        if (options && bytes[i] == "--") {
+            options = false;
+        } else if (!options || bytes[i].size() < 2 || bytes[i][0] != '-') {
+            named.push_back(bytes[i]);
+        }
+    }
+    return named;
 }
 
 // The parts of a message, one after the other. Appending, where `"text" + string` would
@@ -123,7 +145,7 @@ std::optional<StartRequest> helpOrVersion(int argc, char** argv, const char* pro
     return std::nullopt;
 }
 
-StartRequest readArguments(const QStringList& arguments) {
+StartRequest readArguments(const QStringList& arguments, const std::vector<std::string>& bytes) {
     QCommandLineParser parser;
     // -nosuch is one unknown option, not seven letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -153,26 +175,41 @@ StartRequest readArguments(const QStringList& arguments) {
     if (named.isEmpty()) {
         return request;
     }
-    std::string arg = named[0].toLocal8Bit().toStdString();
+    std::vector<std::string> raw = positionalBytes(bytes);
+    if (raw.size() != static_cast<std::size_t>(named.size())) {
+        raw.clear();
+        for (const QString& n : named) {
+            raw.push_back(n.toLocal8Bit().toStdString());
+        }
+    }
+    const std::string& arg = raw[0];
     if ((request.puzzle = readPuzzle(arg))) {
         if (named.size() > 1) {
-            return error("one puzzle at a time: '", shown(named[1].toStdString()),
-                         "' is one too many");
+            return error("one puzzle at a time: '", shown(raw[1]), "' is one too many");
         }
         return request;
     }
     // FILE, or FILE N.
     int number = 1;
-    if (named.size() > 1) {
-        std::string second = named[1].toLocal8Bit().toStdString();
-        // After a file that is there, the second argument is its N; else one too many.
-        if (!isNumber(second) && QFileInfo::exists(named[0])) {
-            return error("N must be a number from 1 to 999999999: '", shown(second),
-                         "' is not one");
-        }
-        if (named.size() > 2 || !isNumber(second)) {
-            std::string extra = named[named.size() > 2 && isNumber(second) ? 2 : 1].toStdString();
+    if (raw.size() > 1) {
+        const std::string& second = raw[1];
+        // After a file that is there, the second argument is meant as its N, whatever it
+        // holds; else only what starts as a number is.
+        std::error_code missing;
+        bool meantAsNumber = looksLikeNumber(second) || std::filesystem::exists(arg, missing);
+        if (raw.size() > 2 || !meantAsNumber) {
+            const std::string& extra = raw[raw.size() > 2 && meantAsNumber ? 2 : 1];
             return error("one puzzle at a time: '", shown(extra), "' is one too many");
+        }
+        if (!isNumber(second) || std::stoi(second) < 1) {
+            // What N can be: the file is read to its end (or its limit) for it.
+            PuzzleFile file;
+            std::string why;
+            if (!file.open(arg, why)) {
+                return error(why);
+            }
+            return error("N must be a number from 1 to ", std::to_string(file.count()), ", not '",
+                         shown(second), "'");
         }
         number = std::stoi(second);
     }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "puzzle/puzzle.h"
 
@@ -29,8 +30,12 @@ std::optional<StartRequest> helpOrVersion(int argc, char** argv, const char* pro
 // argument that is not an option names a FILE, whose first puzzle is taken, or its puzzle N
 // when a number follows (see PuzzleFile: only a regular file, read only as far as that
 // puzzle). An unknown option, a second puzzle, or a file that cannot be read or holds no such
-// puzzle is an Error.
-StartRequest readArguments(const QStringList& arguments);
+// puzzle is an Error; so is an N that is not a number from 1 to the file's count. `bytes`
+// are the same arguments as the system gave them (argv once Qt took its own out): names are
+// taken from them, so that a file's name that is not UTF-8 is opened all the same (and shown
+// escaped); without them, from `arguments`.
+StartRequest readArguments(const QStringList& arguments,
+                           const std::vector<std::string>& bytes = {});
 
 // The style the user asked Qt for, exactly as Qt reads it: `-style NAME`, `-style=NAME` (one
 // dash or two) in argv, else QT_STYLE_OVERRIDE; empty when none. (-stylesheet is another

@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
     // Standard error may be a pipe whose reader has gone; a trace line or a sound library's
     // complaint written there must not end the program.
     std::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit fails a save's write (EFBIG), which Save says, instead of ending the
+    // program with the grid unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     const char* name = argc > 0 && argv[0] ? argv[0] : "xolvik";
     if (const char* slash = std::strrchr(name, '/')) {
         name = slash + 1;
@@ -68,8 +71,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", name, unreadable.c_str());
         return 1;
     }
-    // What Qt left of the command line is the program's.
-    StartRequest request = readArguments(QCoreApplication::arguments());
+    // What Qt left of the command line is the program's; names as the system's bytes.
+    StartRequest request =
+        readArguments(QCoreApplication::arguments(), std::vector<std::string>(argv, argv + argc));
     if (request.kind == StartRequest::Error) {
         std::fprintf(stderr, "%s: %s\n", name, request.text.c_str());
         return 2;

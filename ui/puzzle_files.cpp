@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "ui/puzzle_files.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
 #include "game/session.h"
+#include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_forms.h"
 #include "puzzle/puzzle_text.h"
+#include "puzzle/whole_file.h"
 
 namespace {
 
@@ -37,6 +39,15 @@ PuzzleFiles::PuzzleFiles(Session& session, QWidget* window)
     // the text, or the file's name, as its own).
     m_window->setAcceptDrops(true);
     m_window->installEventFilter(this);
+    // A long collection is indexed on a thread of its own: the window shows its first puzzle
+    // at once, and the count in the status line grows until the index is done.
+    m_session.indexInBackground(true);
+    m_progress.setInterval(200);
+    connect(&m_progress, &QTimer::timeout, this, [this] {
+        if (m_session.refreshCollection()) {
+            entered();
+        }
+    });
 }
 
 void PuzzleFiles::askOpen() {
@@ -49,18 +60,67 @@ void PuzzleFiles::askOpen() {
 }
 
 void PuzzleFiles::askSave() {
-    QString filter;
-    QString path =
-        QFileDialog::getSaveFileName(m_window, tr("問題を保存"), m_path, filters(), &filter);
-    if (path.isEmpty()) {
+    QFileDialog dialog(m_window, tr("問題を保存"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Asked below, once the name has its suffix and in words that count a collection.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList forms = filters().split(QStringLiteral(";;"));
+    dialog.setNameFilters(forms);
+    // A name typed without a suffix takes the one of the form chosen: "(*.sdk)".
+    auto suffixOf = [](const QString& filter) {
+        qsizetype star = filter.lastIndexOf(QLatin1String("(*."));
+        return star < 0 ? QString() : filter.mid(star + 3).chopped(1);
+    };
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    QString proposed = proposedName();
+    for (const QString& form : forms) {
+        if (suffixOf(form) == QFileInfo(proposed).suffix()) {
+            dialog.selectNameFilter(form);
+            dialog.setDefaultSuffix(suffixOf(form));
+        }
+    }
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    // A name without a suffix takes the one of the form chosen: "(*.sdk)".
-    qsizetype star = filter.lastIndexOf(QLatin1String("(*"));
-    if (QFileInfo(path).suffix().isEmpty() && star >= 0) {
-        path += filter.mid(star + 2).chopped(1);
+    QString path = dialog.selectedFiles().first();
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QLatin1Char('.') + suffixOf(dialog.selectedNameFilter());
     }
-    save(path);
+    if (mayReplace(path)) {
+        save(path);
+    }
+}
+
+QString PuzzleFiles::proposedName() const {
+    const CollectionPlace& place = m_session.collection();
+    if (place.count <= 1 || m_path.isEmpty() || m_saved) {
+        return m_path;
+    }
+    // One puzzle of a collection: a name of its own, never the collection's.
+    QFileInfo collection(m_path);
+    return collection.dir().filePath(
+        QStringLiteral("%1-%2.sdk").arg(collection.completeBaseName()).arg(place.number));
+}
+
+bool PuzzleFiles::mayReplace(const QString& path) {
+    QFileInfo info(path);
+    if (!info.exists()) {
+        return true;
+    }
+    PuzzleFile file;
+    std::string error;
+    int puzzles = file.open(QFile::encodeName(path).toStdString(), error) ? file.count() : 0;
+    QString question = puzzles > 1
+                           ? tr("%1 には %2 問の問題があります。すべてをこの 1 問で置き換えますか?")
+                                 .arg(info.fileName())
+                                 .arg(puzzles)
+                           : tr("%1 は既にあります。置き換えますか?").arg(info.fileName());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Xolvik"), question,
+                    QMessageBox::Yes | QMessageBox::No, m_window);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void PuzzleFiles::watch(QWidget* widget) {
@@ -80,14 +140,16 @@ bool PuzzleFiles::open(const QString& path, int number) {
         return false;
     }
     m_path = path;
+    m_saved = false;
     entered();
     return true;
 }
 
-void PuzzleFiles::follow(const QString& path, int number) {
+void PuzzleFiles::follow(const std::string& path, int number) {
     QTimer::singleShot(0, this, [this, path, number] {
-        if (m_session.followFile(QFile::encodeName(path).toStdString(), number)) {
-            m_path = path;
+        if (m_session.followFile(path, number)) {
+            m_path = QFile::decodeName(path.c_str());
+            m_saved = false;
             entered();
         }
     });
@@ -114,6 +176,11 @@ int PuzzleFiles::count() const {
 }
 
 void PuzzleFiles::entered() {
+    if (m_session.collection().reading) {
+        m_progress.start();
+    } else {
+        m_progress.stop();
+    }
     emit placeChanged();
     emit noteChanged(note());
 }
@@ -121,13 +188,20 @@ void PuzzleFiles::entered() {
 QString PuzzleFiles::note() const {
     const CollectionPlace& place = m_session.collection();
     QStringList parts;
-    if (place.count > 1) {
-        parts << tr("問題 %1/%2").arg(place.number).arg(place.count);
+    if (place.count > 1 || place.reading) {
+        // "…" while the index grows; a word when the file was read only so far.
+        parts << tr("問題 %1/%2").arg(place.number).arg(place.count) +
+                     (place.reading ? QStringLiteral("…")
+                      : place.cut   ? tr("（先頭の 256 MiB まで）")
+                                    : QString());
     }
     for (const std::string& s : {place.current.name(), place.current.source()}) {
         if (!s.empty()) {
             parts << QString::fromStdString(s);
         }
+    }
+    if (place.current.metadataCut) {
+        parts << tr("（情報は 64 KiB まで）");
     }
     return parts.join(QStringLiteral("  "));
 }
@@ -143,16 +217,15 @@ void PuzzleFiles::notAPuzzle(const std::string& text, const NotAPuzzle& why, boo
 bool PuzzleFiles::save(const QString& path) {
     std::string text =
         m_session.fileText(formOfSuffix(QFileInfo(path).suffix().toLower().toStdString()));
-    // Written to a temporary file beside it and renamed over it only when all went well.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        fail(tr("問題を保存できません。"), file.errorString().toStdString());
+    // Written whole beside it, every write and the flush checked, and renamed over it only
+    // then: a full disk leaves the old file as it was.
+    std::string error;
+    if (!writeWholeFile(QFile::encodeName(path).toStdString(), text, error)) {
+        fail(tr("問題を保存できません。"), error);
         return false;
     }
     m_path = path;
+    m_saved = true;
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include "puzzle/puzzle_text.h"
 
@@ -22,7 +23,9 @@ public:
     PuzzleFiles(Session& session, QWidget* window);
     ~PuzzleFiles() override;
 
-    // Open and Save as the user asks: the file chosen in Qt's file dialog.
+    // Open and Save as the user asks: the file chosen in Qt's file dialog. Save proposes the
+    // file last opened or saved, or for one puzzle of a collection a name of its own
+    // (NAME-N.sdk), and asks before it replaces a file, counting a collection's puzzles.
     void askOpen();
     void askSave();
     // Drops on `widget` (a field, which would take the text or the file's name as its own)
@@ -36,9 +39,10 @@ public:
     // drawn grid, any other name one line; false after saying why in a message box.
     bool save(const QString& path);
     // The grid already holds puzzle `number` of the file at `path` (given on the command
-    // line): once the window is up, the file is indexed for Next and Previous and the status
-    // line, without entering the puzzle again. A file that fails now is passed over quietly.
-    void follow(const QString& path, int number);
+    // line, `path` the name's bytes, which need not be UTF-8): once the window is up, the file
+    // is indexed for Next and Previous and the status line, without entering the puzzle again.
+    // A file that fails now is passed over quietly.
+    void follow(const std::string& path, int number);
     // Moves `by` puzzles through the collection; false, doing nothing, past either end.
     bool move(int by);
     // Enters a dropped puzzle text, or opens a dropped local file once the drop is over; false
@@ -52,7 +56,8 @@ public:
 
     int number() const;  // 1-based, 0 when no file is open
     int count() const;
-    // What the status line adds: "問題 12/95", the name, the source.
+    // What the status line adds: "問題 12/95", the name, the source, and a word when the
+    // puzzle's metadata was cut at its limit.
     QString note() const;
 
     // The forms Save writes, as the file dialog's filters.
@@ -69,9 +74,14 @@ protected:
 
 private:
     void entered();
+    QString proposedName() const;
+    // True when nothing stands at `path`, or the user agrees to replace it.
+    bool mayReplace(const QString& path);
     void fail(const QString& what, const std::string& why);
 
     Session& m_session;
     QWidget* m_window;
-    QString m_path;  // of the file last opened or saved, where the file dialogs start
+    QString m_path;        // of the file last opened or saved, where the file dialogs start
+    bool m_saved = false;  // m_path is the file last saved
+    QTimer m_progress;     // while the collection's index is built
 };

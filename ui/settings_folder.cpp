@@ -2,8 +2,12 @@
 #include "ui/settings_folder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+
+#include <cstdio>
 
 namespace {
 
@@ -14,7 +18,33 @@ const QString kEarlierOrganization =
     QStringLiteral("アプリケーション ウィザードで生成されたローカル アプリケーション");
 const QString kName = QStringLiteral("xolvik");
 
+// The file QSettings(organization, kName) reads, found without reading it.
+QString settingsFile(const QString& organization) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
+           organization + '/' + kName + QStringLiteral(".conf");
+}
+
 }  // namespace
+
+QString setAsideIfTooLarge(const QString& path) {
+    QFileInfo info(path);
+    if (!info.isFile() || info.size() <= kSettingsLimit) {
+        return {};
+    }
+    const QString aside = path + QStringLiteral(".too-large");
+    QFile::remove(aside);
+    if (!QFile::rename(path, aside)) {
+        // Left where it is: still never read, the defaults used all the same.
+        return QStringLiteral(
+                   "the settings file %1 is larger than 1 MiB and could not be set "
+                   "aside: it is not read")
+            .arg(path);
+    }
+    return QStringLiteral(
+               "the settings file %1 is larger than 1 MiB: set aside as %2, the "
+               "defaults used")
+        .arg(path, aside);
+}
 
 bool carrySettingsOver(const QSettings& from, QSettings& to) {
     if (QFileInfo::exists(to.fileName()) || !QFileInfo::exists(from.fileName())) {
@@ -28,11 +58,21 @@ bool carrySettingsOver(const QSettings& from, QSettings& to) {
     return !keys.isEmpty() && to.status() == QSettings::NoError;
 }
 
-void useOwnSettingsFolder() {
+QString useOwnSettingsFolder() {
     QCoreApplication::setOrganizationName(kName);
     QCoreApplication::setApplicationName(kName);
+    // Before any QSettings reads them: an oversized file would hold up the start and the exit.
+    QString said = setAsideIfTooLarge(settingsFile(kName));
+    if (!said.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(kName), qPrintable(said));
+        std::fflush(stderr);
+    }
+    if (QFileInfo(settingsFile(kEarlierOrganization)).size() > kSettingsLimit) {
+        return said;  // not carried over, and left as it is: it is not the program's own
+    }
     QSettings earlier(kEarlierOrganization, kName);
     earlier.setFallbacksEnabled(false);  // its own file alone, not /etc/xdg's
     QSettings own;
     carrySettingsOver(earlier, own);
+    return said;
 }

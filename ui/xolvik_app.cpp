@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/xolvik_app.h"
 
-#include <QFile>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -81,7 +80,7 @@ int CXolvikApp::run(const std::optional<Puzzle>& puzzle, const std::string& file
     if (puzzle) {
         window.enterPuzzle(*puzzle);
         if (!file.empty()) {
-            window.followFile(QFile::decodeName(file.c_str()), number);
+            window.followFile(file, number);
         }
     }
     // Closing the window (Close, Alt+F4, the title bar's button) ends the program.

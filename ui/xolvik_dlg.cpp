@@ -49,7 +49,7 @@ CXolvikDlg::CXolvikDlg(platform::Backend& services, QWidget* parent)
     connect(m_files, &PuzzleFiles::noteChanged, this, &CXolvikDlg::setPuzzleNote);
     connect(m_files, &PuzzleFiles::placeChanged, this, [this] {
         const CollectionPlace& place = m_session.collection();
-        m_commands.next->setEnabled(place.number < place.count);
+        m_commands.next->setEnabled(place.number < place.count || place.reading);
         m_commands.previous->setEnabled(place.number > 1);
     });
 
@@ -134,7 +134,7 @@ void CXolvikDlg::showNote() {
     m_status->setNote(parts.join(QStringLiteral("  ")));
 }
 
-void CXolvikDlg::followFile(const QString& path, int number) {
+void CXolvikDlg::followFile(const std::string& path, int number) {
     m_files->follow(path, number);
 }
 

@@ -43,8 +43,8 @@ public:
     // why in the status line, with a beep.
     bool pastePuzzle();
     // The grid holds puzzle `number` of the file at `path` (from the command line): Next and
-    // Previous go on through the file.
-    void followFile(const QString& path, int number);
+    // Previous go on through the file. `path` is the name's bytes, which need not be UTF-8.
+    void followFile(const std::string& path, int number);
     // Ctrl+V or Shift+Insert in `field`: the clipboard read once, its puzzle entered, or else
     // its text inserted into the field as far as the field holds.
     void paste(platform::QtField* field);
