@@ -790,6 +790,7 @@ void WindowTest::help() {
     QVERIFY2(rows.contains(QStringLiteral("Ctrl+H\tヒント")), qPrintable(rows.join('\n')));
     QVERIFY(rows.contains(QStringLiteral("Ctrl+Alt+Z\t盤面の入力を元に戻す")));
     QVERIFY(rows.contains(QStringLiteral("\t新しい問題: 難しい")));
+    QVERIFY(rows.contains(QStringLiteral("Esc\t新しい問題: 作成を中止")));
     QVERIFY(rows.contains(QStringLiteral("\t手助けの段階: 先読み")));
     QVERIFY(rows.contains(QStringLiteral("F1\tこのヘルプ")));
 }
