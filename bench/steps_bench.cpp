@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "solve/solution_count.h"
 #include "solve/rating.h"
+#include "solve/solution_count.h"
 #include "solve/step_finder.h"
 #include "solve/techniques.h"
 #include "tools/puzzles.h"

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "solve/solution_count.h"
 #include "solve/make_puzzle.h"
+#include "solve/solution_count.h"
 #include "solve/solution_search.h"
 #include "solve/techniques.h"
 #include "tools/puzzles.h"

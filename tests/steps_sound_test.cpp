@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "solve/solution_count.h"
 #include "solve/als.h"
 #include "solve/finder.h"
 #include "solve/fish.h"
+#include "solve/solution_count.h"
 #include "solve/step_finder.h"
 #include "solve/techniques.h"
 #include "tools/puzzles.h"

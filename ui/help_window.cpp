@@ -85,8 +85,8 @@ HelpWindow::HelpWindow(const Commands& c, QWidget* owner) : QDialog(owner) {
         command(a, nameOf(c.newPuzzleMenu->title()));
     }
     command(c.stopNewPuzzle, nameOf(c.newPuzzleMenu->title()));
-    for (const QAction* a : {c.check, c.stopCheck, c.entryMode, c.open, c.save, c.next,
-                             c.previous, c.print, c.exportFile, c.why, c.hint}) {
+    for (const QAction* a : {c.check, c.stopCheck, c.entryMode, c.open, c.save, c.next, c.previous,
+                             c.print, c.exportFile, c.why, c.hint}) {
         command(a);
     }
     for (const QAction* a : c.levels) {
