@@ -197,19 +197,25 @@ struct Fork {
     std::uint16_t bit[2];
 };
 
+// The digits with exactly two places among the cells of `unit`.
+template <typename Unit>
+std::uint16_t twoPlaces(const Grid& g, const Unit& unit) {
+    // The digits with one place or more, two or more, three or more.
+    std::uint16_t one = 0, two = 0, three = 0;
+    for (int c : unit) {
+        std::uint16_t m = g.cand[c];
+        three |= two & m;
+        two |= one & m;
+        one |= m;
+    }
+    return static_cast<std::uint16_t>(two & ~three);
+}
+
 // The digit with only two places left in some row, column or box, as a fork; false when every
 // digit still open has three places or more in every unit.
 bool digitWithTwoPlaces(const Grid& g, Fork& fork) {
     for (const auto& unit : kLayout.unit) {
-        // The digits with one place or more in the unit, two or more, three or more.
-        std::uint16_t one = 0, two = 0, three = 0;
-        for (int c : unit) {
-            std::uint16_t m = g.cand[c];
-            three |= two & m;
-            two |= one & m;
-            one |= m;
-        }
-        if (std::uint16_t exactlyTwo = two & ~three) {
+        if (std::uint16_t exactlyTwo = twoPlaces(g, unit)) {
             std::uint16_t bit = static_cast<std::uint16_t>(exactlyTwo & -exactlyTwo);
             int n = 0;
             for (int c : unit) {
@@ -236,14 +242,7 @@ int forksOf(const Grid& g, Fork (&out)[81 + 27 * 9]) {
         }
     }
     for (const auto& unit : kLayout.unit) {
-        std::uint16_t one = 0, two = 0, three = 0;
-        for (int c : unit) {
-            std::uint16_t m = g.cand[c];
-            three |= two & m;
-            two |= one & m;
-            one |= m;
-        }
-        for (std::uint16_t m = two & ~three; m != 0; m &= m - 1) {
+        for (std::uint16_t m = twoPlaces(g, unit); m != 0; m &= m - 1) {
             std::uint16_t bit = static_cast<std::uint16_t>(m & -m);
             Fork& f = out[n++];
             int k = 0;
