@@ -92,9 +92,13 @@ HelpWindow::HelpWindow(const Commands& c, QWidget* owner) : QDialog(owner) {
     }
     command(c.stopNewPuzzle, nameOf(c.newPuzzleMenu->title()));
     for (const QAction* a : {c.check, c.stopCheck, c.entryMode, c.open, c.save, c.next, c.previous,
-                             c.print, c.exportFile, c.why, c.hint}) {
+                             c.print, c.exportFile, c.why, c.hint, c.applyHint}) {
         command(a);
     }
+    for (const QAction* a : c.hintDetails) {
+        command(a, nameOf(c.hintDetailMenu->title()));
+    }
+    command(c.path);
     for (const QAction* a : c.levels) {
         command(a, nameOf(c.levelMenu->title()));
     }

@@ -41,4 +41,6 @@ void WhyPanel::setFooter(const QString& footer) {
 void WhyPanel::showBody(const QString& body) {
     m_body = body;
     setText(m_footer.isEmpty() ? body : body + QStringLiteral("\n\n") + m_footer);
+    // A long step (a chain's) may pass the panel's height: the whole is in the tooltip.
+    setToolTip(text());
 }

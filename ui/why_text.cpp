@@ -145,7 +145,7 @@ void errorLines(const Board& board, int cell, QStringList& lines) {
 
 }  // namespace
 
-QStringList whyLines(const Board& board, int row, int col) {
+QStringList whyLines(const Board& board, int row, int col, const TechniqueNamer& named) {
     const Cel& c = board.cel(row, col);
     int cell = 9 * row + col;
     QStringList lines;
@@ -201,6 +201,15 @@ QStringList whyLines(const Board& board, int row, int col) {
         // The player's own removal is the reason given, as in the replay driver's lines.
         if (removedByPlayer(board, cell, d + 1)) {
             lines << QCoreApplication::translate("WhyText", "%1 は不可: 候補から外した").arg(d + 1);
+        } else if (r.kind == Removal::Trial && named && c.stat != STAT_CALC) {
+            // The look-ahead's trial is no technique a player names: the first one that
+            // removes the candidate too is told instead, where there is one.
+            QString technique = named(cell, d + 1);
+            lines << (technique.isEmpty()
+                          ? removal(QString::number(d + 1), cell, r)
+                          : QCoreApplication::translate("WhyText", "%1 は不可: 先読みで消えた — %2")
+                                .arg(d + 1)
+                                .arg(technique));
         } else if (r.kind != Removal::None) {
             lines << removal(QString::number(d + 1), cell, r);
         }

@@ -5,13 +5,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class Board;
 
+// The first named technique that removes candidate `digit` (1..9) of `cell` (0..80) on the
+// player's position, with its sentence; empty when none does.
+using TechniqueNamer = std::function<QString(int cell, int digit)>;
+
 // A first line on cell (row, col), 0-based: typed, in error, calculated and by which rule, or
 // its candidates; then, for a calculated or open cell, a line for each digit it cannot hold
-// (ascending) saying what removed it.
-QStringList whyLines(const Board& board, int row, int col);
+// (ascending) saying what removed it. With `named`, a candidate of an open cell that the
+// look-ahead removed is said to be so, with the technique `named` gives, where it gives one.
+QStringList whyLines(const Board& board, int row, int col, const TechniqueNamer& named = {});
 // The same lines joined by newlines.
 QString whyText(const Board& board, int row, int col);
 // A text as tall as the tallest the lines above make: a calculated cell's longest first line

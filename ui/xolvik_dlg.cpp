@@ -2,10 +2,16 @@
 #include "ui/xolvik_dlg.h"
 
 #include "ui/app_icon.h"
+#include <QTimer>
+
+#include "solve/step_finder.h"
 #include "ui/candidate_map.h"
+#include "ui/language.h"
 #include "ui/pass_outcome.h"
+#include "ui/path_window.h"
 #include "ui/puzzle_files.h"
 #include "ui/why_panel.h"
+#include "ui/rating_text.h"
 #include "ui/why_text.h"
 
 CXolvikDlg::CXolvikDlg(platform::Backend& services, QWidget* parent)
@@ -50,6 +56,9 @@ CXolvikDlg::CXolvikDlg(platform::Backend& services, QWidget* parent)
         m_commands.next->setEnabled(place.number < place.count || place.reading);
         m_commands.previous->setEnabled(place.number > 1);
     });
+
+    m_path = new PathWindow(this);
+    connect(m_path, &PathWindow::stepChosen, this, &CXolvikDlg::showPathStep);
 
     m_whyPanel = new WhyPanel(this);
     connect(m_status, &StatusLine::cutChanged, m_whyPanel, &WhyPanel::setFooter);
@@ -152,9 +161,28 @@ void CXolvikDlg::currentMoved() {
 void CXolvikDlg::passEnded(const Outcome& outcome) {
     showOutcome(outcome, m_services, *m_grid);
     m_grid->showStates();
+    // A hint shown is another position's once the grid changed, unless this is its own.
+    if (!m_applyingHint) {
+        clearHint();
+    }
     m_map->refresh();
     showWhy();
     rateLater();
+    pathLater();
+}
+
+void CXolvikDlg::pathLater() {
+    if (m_pathQueued || !m_commands.path || !m_commands.path->isChecked()) {
+        return;
+    }
+    // Once, after all the passes of a command (a puzzle entered makes one for each given).
+    m_pathQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pathQueued = false;
+        if (m_commands.path->isChecked()) {
+            m_path->setPosition(m_session.position());
+        }
+    });
 }
 
 void CXolvikDlg::historyChanged() {
@@ -205,7 +233,28 @@ void CXolvikDlg::stepGrid(bool (Session::*step)()) {
 
 void CXolvikDlg::showWhy() {
     const Board& board = m_session.board();
-    m_whyPanel->showCell(board, board.curRow(), board.curCol());
+    int cell = 9 * board.curRow() + board.curCol();
+    if (cell == m_hintWhyCell && !m_hintWhy.isEmpty()) {
+        m_whyPanel->showLines(m_hintWhy);
+        return;
+    }
+    if (!m_whyPanel->isVisible()) {
+        return;
+    }
+    // A candidate the look-ahead removed is named by the first technique that removes it on
+    // the player's position, where one does.
+    std::optional<solve::Position> position;
+    auto named = [this, &position](int at, int digit) {
+        if (!position) {
+            position = m_session.position();
+        }
+        std::optional<solve::Step> step = solve::firstStepRemoving(
+            *position, {static_cast<std::uint8_t>(at), static_cast<std::uint8_t>(digit)});
+        return step ? techniqueText(step->technique) + QStringLiteral(": ") +
+                          inOwnLanguage(step->japanese, step->english)
+                    : QString();
+    };
+    m_whyPanel->showLines(whyLines(board, board.curRow(), board.curCol(), named));
 }
 
 QString CXolvikDlg::whyShown() const {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -19,11 +20,13 @@
 #include "ui/classic_dialog.h"
 #include "ui/commands.h"
 #include "ui/grid.h"
+#include "ui/hint_detail.h"
 #include "ui/print_choices.h"
 #include "ui/print_sheet.h"
 #include "ui/status_line.h"
 
 class CandidateMap;
+class PathWindow;
 class PuzzleFiles;
 class WhyPanel;
 
@@ -99,6 +102,7 @@ public:
     const Commands& commands() const { return m_commands; }
     PuzzleFiles* files() const { return m_files; }
     CandidateMap* candidateMap() const { return m_map; }
+    PathWindow* pathWindow() const { return m_path; }
     QColor markColor() const { return m_grid->markColor(); }
     // For tests: the texts of the status line, and of the why panel while it is open.
     QString statusText() const { return m_status->text(); }
@@ -158,8 +162,30 @@ private:
     void toggleWhy();
     // The why panel, while open, shows the current cell's reasons.
     void showWhy();
-    // The hint (Session::hint), said in the status line and the why panel.
+    // The hint (ui/xolvik_dlg_hint.cpp): the first press finds the step finder's next step on
+    // the player's view (Session::hint) and shows as much of it as the hint detail asks (the
+    // status line names it; the why panel says it; the map draws its pattern, opening for it);
+    // a second press on the same position, or the Apply entry, applies it (Session::applyHint)
+    // and the why panel then tells the step applied. With nothing to give the status line says
+    // why.
     void hint();
+    void applyHint();
+    void showHint(const solve::Step& step);
+    // The pattern of `step` on the map, as much as `detail` asks (nothing, for the name alone).
+    void showOnMap(const solve::Step& step, HintDetail detail);
+    // No hint shown any more: the map without its pattern, the why panel back to the cell's.
+    void clearHint();
+    // The why panel's lines for `step`: its technique, and its cells or its sentence.
+    QStringList stepLines(const solve::Step& step, HintDetail detail) const;
+    static QString noHintText(StepHint::Found found);
+    // How much a hint shows: remembered between runs.
+    static HintDetail savedHintDetail();
+    void setHintDetail(HintDetail detail);
+    // The solution path's window opened or closed; a step chosen in it is shown as a hint is.
+    // While it is open it follows the grid, once the passes of a command are over.
+    void togglePath();
+    void showPathStep(const solve::Step& step);
+    void pathLater();
     // The puzzle's rating, worked out off the GUI thread whenever the givens have changed once
     // the passes are over (a paste, a file, typed givens with the entry mode off), and said in
     // the status line and the check's message (ui/xolvik_dlg_rating.cpp).
@@ -183,6 +209,7 @@ private:
     StatusLine* m_status = nullptr;  // under the grid
     WhyPanel* m_whyPanel = nullptr;  // under the status line
     CandidateMap* m_map = nullptr;   // a tool window of the window's
+    PathWindow* m_path = nullptr;    // another
     PuzzleFiles* m_files = nullptr;  // Open, Save, drops, a collection
     Commands m_commands;
     QString m_puzzleNote;       // see setPuzzleNote
@@ -203,4 +230,11 @@ private:
     bool m_ratingRuns = false;              // m_rater works
     std::jthread m_rater;                   // works out the rating
     std::chrono::milliseconds m_checkBudget = kCheckBudget;
+    HintDetail m_hintDetail = HintDetail::Whole;
+    std::optional<solve::Step> m_hint;  // the hint shown, not yet applied
+    solve::Position m_hintPosition;     // the position it was found on
+    bool m_applyingHint = false;        // its passes keep what the window shows of it
+    QStringList m_hintWhy;              // what the why panel says for cell m_hintWhyCell
+    int m_hintWhyCell = -1;             // after a hint; -1 for none
+    bool m_pathQueued = false;          // the path window is due to follow the grid
 };

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The main window's commands, all made here, and the handlers of those that only present what
-// the session does: the help level (remembered between runs), the why panel and the hint.
+// the session does: the help level (remembered between runs) and the why panel.
 #include <QActionGroup>
 #include <QSettings>
 
 #include "ui/about_dlg.h"
 #include "ui/candidate_map.h"
 #include "ui/help_window.h"
+#include "ui/path_window.h"
 #include "ui/puzzle_files.h"
 #include "ui/why_panel.h"
 #include "ui/why_text.h"
@@ -145,6 +146,36 @@ void CXolvikDlg::createCommands() {
     c.hint = makeCommand(
         tr("ヒント(&H)"), [this] { hint(); }, QKeySequence(Qt::CTRL | Qt::Key_H));
     menu->addAction(c.hint);
+    // No access key: every letter is taken by another entry or a field's own.
+    c.applyHint = makeCommand(tr("ヒントを適用"), [this] { applyHint(); });
+    menu->addAction(c.applyHint);
+    c.hintDetailMenu = menu->addMenu(tr("ヒントの詳しさ"));
+    auto* details = new QActionGroup(this);
+    details->setExclusive(true);
+    const QString detailTexts[] = {
+        tr("技法の名前だけ(&1)"),
+        tr("パターンのマスも(&2)"),
+        tr("一手のすべて(&3)"),
+    };
+    m_hintDetail = savedHintDetail();
+    for (size_t i = 0; i < c.hintDetails.size(); ++i) {
+        auto detail = static_cast<HintDetail>(i);
+        QAction* action = makeCommand(detailTexts[i], [this, detail] { setHintDetail(detail); });
+        action->setCheckable(true);
+        action->setChecked(detail == m_hintDetail);
+        details->addAction(action);
+        c.hintDetailMenu->addAction(action);
+        c.hintDetails[i] = action;
+    }
+    // The hint's keys work in the map, where its pattern is drawn, too.
+    m_map->addAction(c.hint);
+    c.path = makeCommand(
+        tr("解き筋(&L)"), [this] { togglePath(); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    c.path->setCheckable(true);
+    connect(m_path, &PathWindow::closedByUser, this,
+            [this] { m_commands.path->setChecked(false); });
+    menu->addAction(c.path);
     c.levelMenu = menu->addMenu(tr("手助けの段階(&J)"));
     c.levelGroup = new QActionGroup(this);
     c.levelGroup->setExclusive(true);
@@ -211,25 +242,4 @@ void CXolvikDlg::toggleWhy() {
         m_whyPanel->hide();
         setFixedSize(width(), status.bottom() + 1);
     }
-}
-
-void CXolvikDlg::hint() {
-    LookAhead::Hint found = m_session.hint();
-    switch (found.found) {
-        case LookAhead::Found::Digit:
-            break;
-        case LookAhead::Found::None:
-            m_status->setText(tr("ヒントはありません: 先読みで決まる数字はすべて出ています"));
-            return;
-        case LookAhead::Found::Error:
-            m_status->setText(tr("ヒントはありません: 赤いマスがあります"));
-            return;
-        case LookAhead::Found::Contradiction:
-            m_status->setText(tr("ヒントはありません: 入力した数字は矛盾しています"));
-            return;
-    }
-    // The look-ahead board's reasons: why the digit typed holds.
-    QStringList why = whyLines(*m_session.hintBoard(), found.row, found.col);
-    m_status->setText(tr("ヒント: %1").arg(why.value(0)));
-    m_whyPanel->showLines(why);
 }
