@@ -31,4 +31,31 @@ inline constexpr const char kFourNinesScript[] = "text 2 2 9\ntext 5 3 9\ntext 7
 inline constexpr const char kFourNinesKeys[] =
     "Down Right 9 Down Down Down Right 9 Down Down Right Right 9 Down Right Right Right 9";
 
+// Positions as the replay driver's `grid` gives them ('+' before a digit the player's own,
+// each drc after the cells the player's removal of d at row r, column c), each the first step
+// of one family of techniques.
+// [1,1] is the last open cell: a full house, 5.
+inline constexpr const char kFullHouseGrid[] =
+    ".34678912672195348198342567859761423426853791713924856961537284287419635345286179";
+// In box 1, 5 stands only in row 1 (pointing): locked candidates.
+inline constexpr const char kLockedCandidatesGrid[] =
+    "................................................................................. 521 522 "
+    "523 531 532 533";
+// [3,2] and [3,8] hold 4 7 alone: a naked pair in row 3.
+inline constexpr const char kNakedPairGrid[] =
+    "................................................................................. 132 232 "
+    "332 532 632 832 932 138 238 338 538 638 838 938";
+// 5 in rows 2 and 7 only at columns 3 and 8: an X-Wing.
+inline constexpr const char kXWingGrid[] =
+    "................................................................................. 521 522 "
+    "524 525 526 527 529 571 572 574 575 576 577 579";
+// Pivot [5,5] 1 2, pincers [5,1] 1 3 and [2,5] 2 3: an XY-Wing.
+inline constexpr const char kXyWingGrid[] =
+    "................................................................................. 125 425 "
+    "525 625 725 825 925 251 451 551 651 751 851 951 355 455 555 655 755 855 955";
+// A played grid whose first step is an X-Chain on 5.
+inline constexpr const char kXChainGrid[] =
+    ".+8+1.3+7.+427..4+8..+1..3+4+2+1.+89+7.6+7+12+4...8+1..+6+37.+4.+4.+8+7.1..4.+37.1...+1+7+86."
+    "+2.35...+3.8.+7+1 923 941 547 349 961 969 278 679 993 697 997";
+
 }  // namespace positions
