@@ -3,7 +3,7 @@
 // it and the why panel under that, the candidate map beside it, and the window's commands. The
 // window keeps no rule of the game: it passes the user's edits and commands to the session and
 // shows what the session did (each pass's caption, beeps and selections, the cells' colours)
-// and what its commands found (the check's message, the hint's reasons, the puzzle's place in
+// and what its commands found (the check's message, the hint's step, the puzzle's place in
 // its collection). Enter and Escape never close it; F1 opens the help window.
 #pragma once
 
@@ -158,7 +158,7 @@ private:
     void toggleWhy();
     // The why panel, while open, shows the current cell's reasons.
     void showWhy();
-    // The hint (Session::hint), said in the status line and the why panel.
+    // The hint (Session::hint): its step's sentence in the status line and the why panel.
     void hint();
     // The puzzle's rating, worked out off the GUI thread whenever the givens have changed once
     // the passes are over (a paste, a file, typed givens with the entry mode off), and said in

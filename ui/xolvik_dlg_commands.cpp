@@ -7,9 +7,9 @@
 #include "ui/about_dlg.h"
 #include "ui/candidate_map.h"
 #include "ui/help_window.h"
+#include "ui/language.h"
 #include "ui/puzzle_files.h"
 #include "ui/why_panel.h"
-#include "ui/why_text.h"
 #include "ui/xolvik_dlg.h"
 
 namespace {
@@ -214,22 +214,25 @@ void CXolvikDlg::toggleWhy() {
 }
 
 void CXolvikDlg::hint() {
-    LookAhead::Hint found = m_session.hint();
+    StepHint found = m_session.hint();
     switch (found.found) {
-        case LookAhead::Found::Digit:
+        case StepHint::Found::Step:
             break;
-        case LookAhead::Found::None:
-            m_status->setText(tr("ヒントはありません: 先読みで決まる数字はすべて出ています"));
+        case StepHint::Found::Full:
+            m_status->setText(tr("ヒントはありません: 盤面はすべて埋まっています"));
             return;
-        case LookAhead::Found::Error:
+        case StepHint::Found::Error:
             m_status->setText(tr("ヒントはありません: 赤いマスがあります"));
             return;
-        case LookAhead::Found::Contradiction:
-            m_status->setText(tr("ヒントはありません: 入力した数字は矛盾しています"));
+        case StepHint::Found::Contradiction:
+            m_status->setText(tr("ヒントはありません: 数字か消した候補が矛盾しています"));
+            return;
+        case StepHint::Found::Stuck:
+            m_status->setText(tr("ヒントはありません: 手筋で見つかる一手がありません"));
             return;
     }
-    // The look-ahead board's reasons: why the digit typed holds.
-    QStringList why = whyLines(*m_session.hintBoard(), found.row, found.col);
-    m_status->setText(tr("ヒント: %1").arg(why.value(0)));
-    m_whyPanel->showLines(why);
+    // The step's sentence: its technique, its pattern and what it concludes.
+    QString sentence = inOwnLanguage(found.step.japanese, found.step.english);
+    m_status->setText(tr("ヒント: %1").arg(sentence));
+    m_whyPanel->showLines({sentence});
 }
