@@ -174,10 +174,10 @@ void BM_FirstStepRemoving(benchmark::State& state, const char* file, std::size_t
     }
     state.counters["candidates"] = static_cast<double>(asked.size());
     state.counters["removed"] = removed;
-    state.counters["median_us"] = ns[ns.size() / 2] / 1e3;
-    state.counters["p90_us"] = ns[ns.size() * 9 / 10] / 1e3;
-    state.counters["p99_us"] = ns[ns.size() * 99 / 100] / 1e3;
-    state.counters["worst_us"] = ns.back() / 1e3;
+    state.counters["removing_median_us"] = ns[ns.size() / 2] / 1e3;
+    state.counters["removing_p90_us"] = ns[ns.size() * 9 / 10] / 1e3;
+    state.counters["removing_p99_us"] = ns[ns.size() * 99 / 100] / 1e3;
+    state.counters["removing_worst_us"] = ns.back() / 1e3;
 }
 
 }  // namespace
