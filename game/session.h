@@ -89,7 +89,8 @@ struct CheckFound {
 
 // What the hint found on the player's view (Session::position): the first step, or why there
 // is none. Checked in this order: a red cell first (its digits mean nothing to the step
-// finder), then a full grid, then an open cell without candidates, then the step finder.
+// finder, on a full grid too), then a full grid, then a contradiction (solve::contradicts),
+// then the step finder.
 struct StepHint {
     enum class Found {
         Step,           // `step` is the hint
