@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The hint (Ctrl+H): the look-ahead board rebuilt from a puzzle's givens and its first digit
-// not shown, for every puzzle of a collection entered at the lowest help level, one puzzle
-// after another.
+// The hint (Ctrl+H): the first step of the step finder on the player's view (the position, its
+// givens' solutions counted, the step found), for every puzzle of a collection entered at the
+// lowest help level, one puzzle after another.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "board/hint.h"
 #include "puzzle/puzzle_text.h"
 #include "tools/puzzles.h"
 #include "tools/replay.h"
@@ -37,11 +36,9 @@ void BM_Hint(benchmark::State& state, const char* file) {
         state.SkipWithError(("no puzzles in " + path).c_str());
         return;
     }
-    LookAhead lookAhead;
     size_t next = 0;
     for (auto _ : state) {
-        LookAhead::Hint hint =
-            lookAhead.next(boards[next]->board(), boards[next]->session().typedDigits());
+        StepHint hint = boards[next]->session().hint();
         benchmark::DoNotOptimize(hint);
         next = (next + 1) % boards.size();
     }

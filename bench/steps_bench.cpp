@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The step finder over the collections: the first step on every position of the path that
 // first steps take through each puzzle (BM_FirstStep), and a whole rating of each puzzle
-// (BM_Rate), with how the puzzles rate. Each position or puzzle is timed alone (the thread's
-// CPU time); the slowest are timed again afterwards and keep their fastest time.
+// (BM_Rate), with how the puzzles rate; and the first step that removes a candidate
+// (BM_FirstStepRemoving, what the why panel asks for a missing candidate), for every candidate
+// of a few hard puzzles' givens. Each position, puzzle or candidate is timed alone (the
+// thread's CPU time); the slowest are timed again afterwards and keep their fastest time.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -11,8 +13,10 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "solve/geometry.h"
 #include "solve/rating.h"
 #include "solve/solution_count.h"
 #include "solve/step_finder.h"
@@ -139,8 +143,48 @@ void BM_Rate(benchmark::State& state, const char* file) {
     state.counters["without_look_ahead"] = withoutLookAhead;
 }
 
+// Every candidate of the first `count` puzzles' givens (the position at level 0): those a step
+// removes, and those none does (a digit of the solution: every technique is searched through).
+void BM_FirstStepRemoving(benchmark::State& state, const char* file, std::size_t count) {
+    std::vector<Position> puzzles = starts(state, file);
+    puzzles.resize(std::min(count, puzzles.size()));
+    std::vector<std::pair<std::size_t, Candidate>> asked;
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        for (int c = 0; c < 81; ++c) {
+            for (int d = 1; d <= 9; ++d) {
+                if (puzzles[i].candidates[c] & bitOf(d)) {
+                    asked.push_back(
+                        {i, {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d)}});
+                }
+            }
+        }
+    }
+    if (asked.empty()) {
+        return;
+    }
+    std::vector<double> ns;
+    for (auto _ : state) {
+        ns = timed(asked.size(), [&](std::size_t i) {
+            benchmark::DoNotOptimize(firstStepRemoving(puzzles[asked[i].first], asked[i].second));
+        });
+    }
+    int removed = 0;
+    for (const auto& [i, candidate] : asked) {
+        removed += firstStepRemoving(puzzles[i], candidate).has_value();
+    }
+    state.counters["candidates"] = static_cast<double>(asked.size());
+    state.counters["removed"] = removed;
+    state.counters["removing_median_us"] = ns[ns.size() / 2] / 1e3;
+    state.counters["removing_p90_us"] = ns[ns.size() * 9 / 10] / 1e3;
+    state.counters["removing_p99_us"] = ns[ns.size() * 99 / 100] / 1e3;
+    state.counters["removing_worst_us"] = ns.back() / 1e3;
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(BM_FirstStepRemoving, top95_first5, "norvig_top95.txt", 5)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FirstStep, top95, "norvig_top95.txt")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

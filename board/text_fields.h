@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A board's 81 entry fields held in memory: the text each cell reads (UTF-8, read the way a
 // code page 932 program reads it) and what the board writes into it. Whoever shows the fields
-// is told of each write. The session's fields, the hint's look-ahead board and the tests' boards
-// are these; the window's line edits only show them.
+// is told of each write. The session's fields and the tests' boards are these; the window's
+// line edits only show them.
 #pragma once
 
 #include <array>

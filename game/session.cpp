@@ -2,9 +2,11 @@
 #include "game/session.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "solve/solution_count.h"
+#include "solve/step_finder.h"
 
 class Session::OneStep {
 public:
@@ -413,16 +415,46 @@ void Session::reenter(const TypedGrid& grid) {
     }
 }
 
-LookAhead::Hint Session::hint() {
-    LookAhead::Hint found = m_lookAhead.next(m_board, typedDigits());
-    if (found.found != LookAhead::Found::Digit) {
-        m_services.beep(platform::Beep::Default);
-        return found;
+StepHint Session::findHint() const {
+    StepHint hint;
+    for (const auto& line : m_board.cells()) {
+        for (const Cel& c : line) {
+            if (c.stat == STAT_ERR) {
+                hint.found = StepHint::Found::Error;
+                return hint;
+            }
+        }
     }
-    // As the user would: the field takes the focus, and the digit is typed into it.
-    m_view.focus(found.row, found.col);
-    type(found.row, found.col, std::to_string(found.digit));
-    return found;
+    solve::Position p = position();
+    if (solve::full(p)) {
+        hint.found = StepHint::Found::Full;
+        return hint;
+    }
+    if (solve::contradicts(p)) {
+        hint.found = StepHint::Found::Contradiction;
+        return hint;
+    }
+    if (std::optional<solve::Step> step = solve::firstStep(p)) {
+        hint.found = StepHint::Found::Step;
+        hint.step = std::move(*step);
+    }
+    return hint;
+}
+
+StepHint Session::hint() {
+    StepHint hint = findHint();
+    if (hint.found != StepHint::Found::Step) {
+        m_services.beep(platform::Beep::Default);
+    }
+    return hint;
+}
+
+StepHint Session::applyHint() {
+    StepHint hint = this->hint();
+    if (hint.found == StepHint::Found::Step) {
+        applyStep(hint.step);
+    }
+    return hint;
 }
 
 CheckAsked Session::askCheck() const {

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "board/board.h"
-#include "board/hint.h"
 #include "board/text_fields.h"
 #include "game/givens.h"
 #include "game/grid_history.h"
@@ -45,8 +44,8 @@ public:
     // givens, a hint, undo): the field is left holding it, and the view passes the edit on to
     // Session::edited as it passes the user's own.
     virtual void type(int row, int col, const std::string& utf8) = 0;
-    // The session gives the focus to the field of (row, col) as the user would (the hint):
-    // the view calls Session::focused when the focus moves.
+    // The session gives the focus to the field of (row, col) as the user would: the view
+    // calls Session::focused when the focus moves.
     virtual void focus(int row, int col) = 0;
     // The field holding the focus, where the view keeps one: once a whole puzzle has gone in,
     // its cell is the current cell again. The replay driver keeps none: its `focus` is an
@@ -86,6 +85,23 @@ struct CheckFound {
     Mistakes mistakes;  // of the givens; with one solution, of the user's digits and marks too
     Puzzle typed{};     // the typed digits checked
     int open = 0;       // cells the grid shows no digit in
+};
+
+// What the hint found on the player's view (Session::position): the first step, or why there
+// is none. Checked in this order: a red cell first (its digits mean nothing to the step
+// finder, on a full grid too), then a full grid, then a contradiction (solve::contradicts),
+// then the step finder.
+struct StepHint {
+    enum class Found {
+        Step,           // `step` is the hint
+        Full,           // the grid is full: nothing to give
+        Error,          // a cell is in error (red)
+        Contradiction,  // an open cell has no candidate left, or a unit no place for a digit it
+                        // lacks: the digits or the marks contradict each other
+        Stuck,          // no technique finds a step
+    };
+    Found found = Found::Stuck;
+    solve::Step step;  // when found == Step
 };
 
 // Where the puzzle entered comes from in its collection.
@@ -179,12 +195,13 @@ public:
     // The level for the passes to come, with nothing rebuilt: for a session whose grid is
     // still empty (the level remembered from the last run).
     void useLevel(int level) { m_board.useLevel(level); }
-    // Below the full look-ahead, the next digit the full look-ahead would place: typed into its
-    // field as the user would, the focus moved to it. When there is none (at the full
-    // look-ahead, nothing more follows, a cell in error, typed digits that contradict each
-    // other) it beeps and types nothing. hintBoard() holds the reasons of the digit found.
-    LookAhead::Hint hint();
-    const Board* hintBoard() const { return m_lookAhead.board(); }
+    // The hint: the first step of the step finder on position() (the player's digits, the
+    // calculated ones at the current level, the player's own removals), or why there is none,
+    // with a beep (Beep::Default). Changes nothing.
+    StepHint hint();
+    // The same step applied as the player would (applyStep): one step of the grid's history.
+    // When there is none, it beeps and changes nothing.
+    StepHint applyHint();
     // Checks the typed digits, the givens apart from the user's own (findMistakes) within
     // `limits`, and marks the cells the findings name until the next edit (checked).
     CheckFound check(const CheckLimits& limits = {});
@@ -281,6 +298,8 @@ private:
     void dropRemovals();
     // position() without its uniqueness.
     solve::Position shownPosition() const;
+    // What the hint finds, without a beep.
+    StepHint findHint() const;
     void followFocus();
     void setMarks(std::vector<int> cells);
     // A step of the grid's history when the typed digits (or which are givens) changed, unless
@@ -311,7 +330,6 @@ private:
     Givens m_givens;
     GridHistory m_history;
     int m_stepDepth = 0;  // OneSteps living, or a step being undone or redone
-    LookAhead m_lookAhead;
     // Each cell's digit as the last edit left it, given or the user's (0 for none, or for a
     // text that is no digit): what the user typed, where a rebuild after a conflict erased the
     // digit from the field since.

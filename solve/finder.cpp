@@ -121,6 +121,10 @@ void StepSink::add(Step step, std::string japanese, std::string english) {
     if (step.eliminations.empty() && step.placements.empty()) {
         return;
     }
+    if (m_removing &&
+        !std::binary_search(step.eliminations.begin(), step.eliminations.end(), *m_removing)) {
+        return;
+    }
     for (const Step& earlier : m_steps) {
         if (earlier.eliminations == step.eliminations && earlier.placements == step.placements) {
             return;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -70,8 +71,11 @@ public:
     StepSink(const Position& position, int technique, bool firstOnly)
         : m_position(position), m_technique(technique), m_firstOnly(firstOnly) {}
 
+    // From now on only the first step that eliminates `candidate` is kept, in the order of
+    // the search for every step (firstOnly() stays false): the others are dropped.
+    void keepFirstRemoving(Candidate candidate) { m_removing = candidate; }
     // Only the first step was wanted and it is there: the finder can stop.
-    bool done() const { return m_firstOnly && !m_steps.empty(); }
+    bool done() const { return (m_firstOnly || m_removing) && !m_steps.empty(); }
     // Only the first step is wanted (a finder that orders its steps, shortest first say,
     // may search for that one alone).
     bool firstOnly() const { return m_firstOnly; }
@@ -91,6 +95,7 @@ private:
     const Position& m_position;
     int m_technique;
     bool m_firstOnly;
+    std::optional<Candidate> m_removing;  // see keepFirstRemoving
     std::vector<Step> m_steps;
 };
 

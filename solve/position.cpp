@@ -55,4 +55,23 @@ bool full(const Position& p) {
     return true;
 }
 
+bool contradicts(const Position& p) {
+    for (int u = 0; u < 27; ++u) {
+        std::uint16_t covered = 0;  // digits placed in the unit or still a candidate there
+        for (int c : kGeometry.unitCells[u]) {
+            if (p.digit[c]) {
+                covered |= bitOf(p.digit[c]);
+            } else if (!p.candidates[c]) {
+                return true;
+            } else {
+                covered |= p.candidates[c];
+            }
+        }
+        if (covered != kAllDigits) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace solve

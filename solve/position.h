@@ -48,5 +48,9 @@ void place(Position& p, int cell, int digit);
 void eliminate(Position& p, int cell, int digit);
 // Every cell holds a digit.
 bool full(const Position& p);
+// The position contradicts itself where no step can tell: an open cell has no candidate left,
+// or a unit has no place left for a digit none of its cells holds. (A digit repeated in a
+// unit is not looked for.)
+bool contradicts(const Position& p);
 
 }  // namespace solve

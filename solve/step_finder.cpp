@@ -7,12 +7,16 @@ namespace solve {
 
 namespace {
 
-std::vector<Step> find(const Grid& grid, int technique, bool firstOnly) {
+std::vector<Step> find(const Grid& grid, int technique, bool firstOnly,
+                       std::optional<Candidate> removing = std::nullopt) {
     const Technique& t = techniques()[static_cast<size_t>(technique)];
     if (t.needsUniqueness && !grid.unique()) {
         return {};
     }
     StepSink sink(grid.position(), technique, firstOnly);
+    if (removing) {
+        sink.keepFirstRemoving(*removing);
+    }
     t.find(grid, sink);
     return std::move(sink.steps());
 }
@@ -59,6 +63,25 @@ std::optional<Step> firstStepOf(const Position& position, int technique) {
         return std::nullopt;
     }
     return std::move(steps.front());
+}
+
+std::optional<Step> firstStepRemoving(const Position& position, Candidate candidate) {
+    if (candidate.cell >= 81 || candidate.digit < 1 || candidate.digit > 9 ||
+        !(position.candidates[candidate.cell] & bitOf(candidate.digit))) {
+        return std::nullopt;
+    }
+    Grid grid(position);
+    int count = static_cast<int>(techniques().size());
+    for (int t = 0; t < count; ++t) {
+        if (techniques()[static_cast<size_t>(t)].stepsOnly) {
+            continue;
+        }
+        std::vector<Step> steps = find(grid, t, false, candidate);
+        if (!steps.empty()) {
+            return std::move(steps.front());
+        }
+    }
+    return std::nullopt;
 }
 
 void apply(Position& position, const Step& step) {

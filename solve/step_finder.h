@@ -31,6 +31,12 @@ std::vector<std::vector<Step>> allStepsOf(const Position& position, const std::v
 // The first instance of technique `technique`, in its finder's order.
 std::optional<Step> firstStepOf(const Position& position, int technique);
 
+// The first step that eliminates `candidate`: the techniques in the catalogue's order (those
+// found by `steps` alone passed by, the uniqueness techniques as firstStep tries them), each
+// technique's steps in its finder's order as allSteps lists them; none when no technique
+// eliminates it (or it is no candidate of the position). Why a candidate is missing, in words.
+std::optional<Step> firstStepRemoving(const Position& position, Candidate candidate);
+
 // Applies a step: its placements placed (as the player's own digits), its eliminations taken
 // from the candidates.
 void apply(Position& position, const Step& step);

@@ -164,12 +164,12 @@ void HintWindowTest::noHint_data() {
     QTest::addColumn<QString>("keys");    // then typed from row 1, column 1, at level 0
     QTest::addColumn<QString>("said");
     QTest::newRow("a full grid") << QString(positions::kEasySolved) << QString()
-                                 << QStringLiteral("ヒントはありません: 盤面は埋まっています");
+                                 << QStringLiteral("ヒントはありません: 盤面はすべて埋まっています");
     QTest::newRow("a red cell") << QString() << QStringLiteral("5 Right 5")
                                 << QStringLiteral("ヒントはありません: 赤いマスがあります");
     QTest::newRow("a cell without candidates")
         << QString() << QString(positions::kFourNinesKeys) + " Down Left Left Left Left Left Left Left 1"
-        << QStringLiteral("ヒントはありません: 候補の残らないマスがあります");
+        << QStringLiteral("ヒントはありません: 数字か消した候補が矛盾しています");
 }
 
 // With nothing to give the status line says why, nothing is drawn and nothing changes.

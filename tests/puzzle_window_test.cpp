@@ -96,8 +96,8 @@ private slots:
     void whyTellsTheReasons();
     void whyPanelFollowsTheCurrentCell();
     void levelRebuildsAndIsRemembered();
-    void hintTypesTheNextDigit_data();
-    void hintTypesTheNextDigit();
+    void hintShowsTheFirstStep_data();
+    void hintShowsTheFirstStep();
     void puzzleArrivesWithItsGivensOnly_data();
     void puzzleArrivesWithItsGivensOnly();
     void undoBringsBackTheViewItLeft_data();
@@ -764,41 +764,34 @@ void PuzzleWindowTest::levelRebuildsAndIsRemembered() {
     }
 }
 
-void PuzzleWindowTest::hintTypesTheNextDigit_data() {
+void PuzzleWindowTest::hintShowsTheFirstStep_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("puzzle");  // pasted first, if any
     QTest::addColumn<QString>("keys");    // then typed from row 1, column 1
-    QTest::addColumn<Cell>("cell");       // where the hint goes, {0, 0} for none
     QTest::addColumn<QString>("said");    // the status line's start
 
-    QTest::newRow("a single, candidates only")
-        << 0 << "" << kRow1To8 << Cell{1, 9} << "ヒント: [1,9] = 9: 残った候補が一つ";
-    QTest::newRow("the look-ahead's first digit, a puzzle's givens at last places")
-        << 2 << kTop95First << "" << Cell{8, 6}
-        << "ヒント: [8,6] = 1: ブロック 8 で 1 の入る最後のマス";
-    QTest::newRow("a last place, candidates only")
-        << 0 << "" << kFour9s << Cell{9, 1} << "ヒント: [9,1] = 9: 行 9 で 9 の入る最後のマス";
-    QTest::newRow("none at the full look-ahead")
-        << 3 << "" << kRow1To8 << Cell{0, 0} << "ヒントはありません: 先読みで決まる数字はすべて";
-    QTest::newRow("none on an empty grid")
-        << 1 << ""
-        << "" << Cell{0, 0} << "ヒントはありません: 先読みで決まる数字はすべて";
-    QTest::newRow("none with a red cell")
-        << 0 << ""
-        << "5 Right 5" << Cell{0, 0} << "ヒントはありません: 赤いマス";
-    QTest::newRow("none where the look-ahead meets a contradiction")
-        << 1 << "" << QString(kFour9s) + " Down Left Left Left Left Left Left Left 1" << Cell{0, 0}
-        << "ヒントはありません: 入力した数字は矛盾";
+    QTest::newRow("a full house, candidates only")
+        << 0 << "" << kRow1To8 << "ヒント: フルハウス (行 1 の [1,9]): [1,9] は 9";
+    QTest::newRow("a puzzle's givens at last places")
+        << 2 << kTop95First << ""
+        << "ヒント: ヒドゥンシングル 1 (ブロック 8 の [8,6])";
+    QTest::newRow("a hidden single, candidates only")
+        << 0 << "" << kFour9s << "ヒント: ヒドゥンシングル 9 (ブロック 7 の [9,1])";
+    QTest::newRow("none where no technique finds a step")
+        << 3 << "" << kRow1To8 << "ヒントはありません: 手筋で見つかる一手がありません";
+    QTest::newRow("none on a full grid") << 1 << positions::kEasySolved << ""
+                                         << "ヒントはありません: 盤面はすべて埋まっています";
+    QTest::newRow("none with a red cell") << 0 << ""
+                                          << "5 Right 5"
+                                          << "ヒントはありません: 赤いマス";
 }
 
-// Ctrl+H below the full look-ahead types the next digit the look-ahead would place into its
-// field, as the user would (a typed digit, the focus there), and says why in the status line;
-// where there is none, it says so.
-void PuzzleWindowTest::hintTypesTheNextDigit() {
+// Ctrl+H says the step finder's first step on the grid as it is shown, in the status line and
+// the why panel, and changes nothing; where there is none, it says why.
+void PuzzleWindowTest::hintShowsTheFirstStep() {
     QFETCH(int, level);
     QFETCH(QString, puzzle);
     QFETCH(QString, keys);
-    QFETCH(Cell, cell);
     QFETCH(QString, said);
 
     QSettings().setValue(QStringLiteral("helpLevel"), level);
@@ -810,26 +803,17 @@ void PuzzleWindowTest::hintTypesTheNextDigit() {
     }
     WindowFixture::keys(keys);
     Puzzle before = m_fx.window()->session().typedDigits();
-    pressF2();  // the why panel open: it shows the hint's reasons
+    pressF2();  // the why panel open: it shows the hint's step
     QTRY_VERIFY(!m_fx.window()->whyShown().isEmpty());
     WindowFixture::keys(QStringLiteral("C-H"));
     QTRY_VERIFY2(m_fx.window()->statusText().startsWith(said),
                  qPrintable(m_fx.window()->statusText()));
-    Puzzle after = m_fx.window()->session().typedDigits();
-    if (cell.row == 0) {
-        QVERIFY(after == before);
-        return;
-    }
-    // One digit more, typed, the solution's, and the board worked on at its level.
-    int at = 9 * (cell.row - 1) + cell.col - 1;
-    QCOMPARE(m_fx.cel(cell).stat, STAT_FIX);
-    QCOMPARE(int{after[at]}, m_fx.cel(cell).num + 1);
-    before[at] = after[at];
-    QVERIFY(after == before);
-    QCOMPARE(QApplication::focusWidget(), m_fx.field(cell));
+    QVERIFY(m_fx.window()->session().typedDigits() == before);
     QCOMPARE(m_fx.window()->session().board().level(), level);
-    QString reasons = m_fx.window()->whyShown();
-    QVERIFY2(reasons.startsWith(said.mid(QStringLiteral("ヒント: ").size())), qPrintable(reasons));
+    if (said.startsWith(QStringLiteral("ヒント: "))) {
+        QString step = m_fx.window()->whyShown();
+        QVERIFY2(step.startsWith(said.mid(QStringLiteral("ヒント: ").size())), qPrintable(step));
+    }
 }
 
 void PuzzleWindowTest::puzzleArrivesWithItsGivensOnly_data() {
@@ -969,7 +953,6 @@ void PuzzleWindowTest::undoBringsBackTheViewItLeft_data() {
     QTest::addColumn<QString>("keys");  // typed after the puzzle, from row 1, column 1
     QTest::addColumn<int>("steps");     // of the grid's history they make
     QTest::newRow("singles, a digit") << int{LEVEL_SINGLES} << "Right Right 4" << 1;
-    QTest::newRow("singles, a hint") << int{LEVEL_SINGLES} << "C-H" << 1;
     QTest::newRow("last places, a digit") << int{LEVEL_LAST_PLACE} << "Right Right 4" << 1;
     QTest::newRow("last places, two digits")
         << int{LEVEL_LAST_PLACE} << "Right Right 4 Right 6" << 2;

@@ -2,20 +2,23 @@
 // The session's own rules, toolkit-free, through a view of the test's: a new puzzle dropped
 // when the grid changed while it was made, the collection followed, the file written with the
 // opened puzzle's metadata, the focused cell current again after a puzzle, the check's marks
-// and what it reads.
-// (Typing, levels, the history and the hint show in the replay scenarios.)
+// and what it reads, the hint on the player's view and each reason it has none.
+// (Typing, levels, the history and the hint's steps show in the replay scenarios.)
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
 
 #include "game/session.h"
 #include "puzzle/puzzle_text.h"
+#include "solve/step_commands.h"
 #include "tests/support/positions.h"
 #include "tests/support/temp_dir.h"
 #include "tools/memory_desk.h"
@@ -48,10 +51,34 @@ class SessionTest : public testing::Test {
 protected:
     SessionTest() : session(desk, view) { view.session = &session; }
 
-    MemoryDesk desk{nullptr};
+    // The services' own effects: the captions and beeps the session gives directly (a pass's
+    // go to the view).
+    std::ostringstream effects;
+    MemoryDesk desk{&effects};
     View view;
     Session session;
 };
+
+// What the grid holds, as the player sees it: every field's text and the player's removals.
+std::string gridOf(const Session& s) {
+    std::string all;
+    for (int k = 0; k < 81; ++k) {
+        all += s.text(k / 9, k % 9) + '|';
+    }
+    for (std::uint16_t r : s.removals()) {
+        all += std::to_string(r) + ' ';
+    }
+    return all;
+}
+
+int beeps(const std::ostringstream& effects) {
+    std::string text = effects.str();
+    int n = 0;
+    for (size_t at = 0; (at = text.find("beep default\n", at)) != std::string::npos; ++at) {
+        ++n;
+    }
+    return n;
+}
 
 TEST_F(SessionTest, NewPuzzleIsDroppedWhenTheGridChangedWhileItWasMade) {
     Puzzle easy = *readPuzzle(positions::kEasy);
@@ -289,5 +316,95 @@ TEST_F(SessionTest, CheckReadsTheDigitsAsTypedNotAsARebuildLeftThem) {
     EXPECT_FALSE(session.checked(asked, found.mistakes));
     EXPECT_TRUE(session.marks().empty());
 }
+
+// The hint reads the player's view: the calculated digits at the level (level 2 has placed
+// the last places a level 0 grid leaves, so a locked triple comes first) and the player's own
+// removals; it changes nothing. Applied, it is one step of the grid's history.
+TEST_F(SessionTest, HintIsTheFirstStepOnThePlayersViewAndApplyTakesItAsOneStep) {
+    session.setLevel(LEVEL_CANDIDATES);
+    session.enterPuzzle(*readPuzzle(positions::kTop95First));
+    StepHint hint = session.hint();
+    ASSERT_EQ(hint.found, StepHint::Found::Step);
+    EXPECT_EQ(solve::stepLine(hint.step), "step hidden-single 1: r8c6=1\n");
+
+    session.setLevel(LEVEL_LAST_PLACE);
+    const std::string before = gridOf(session);
+    const size_t steps = session.history().steps();
+    hint = session.hint();
+    ASSERT_EQ(hint.found, StepHint::Found::Step);
+    EXPECT_EQ(solve::stepLine(hint.step),
+              "step locked-triple 289: r7c5<>9 r7c7<>2 r7c7<>9 r7c9<>2 r7c9<>8 r7c9<>9 r8c2<>8 "
+              "r8c2<>9 r9c2<>8 r9c2<>9\n");
+    EXPECT_EQ(gridOf(session), before);
+    EXPECT_EQ(session.history().steps(), steps);
+    EXPECT_EQ(beeps(effects), 0);
+
+    // Its eliminations become the player's marks, in one step that undo takes back whole.
+    EXPECT_EQ(session.applyHint().found, StepHint::Found::Step);
+    EXPECT_EQ(session.removals()[9 * 6 + 8], 0b110000010);  // r7c9: 2, 8 and 9
+    EXPECT_EQ(session.history().steps(), steps + 1);
+    // The next hint reads the marks: the triple is not found again.
+    EXPECT_NE(solve::stepLine(session.hint().step), solve::stepLine(hint.step));
+    ASSERT_TRUE(session.undo());
+    EXPECT_EQ(gridOf(session), before);
+
+    // A placement is typed into its field.
+    session.setLevel(LEVEL_CANDIDATES);
+    EXPECT_EQ(session.applyHint().found, StepHint::Found::Step);
+    EXPECT_EQ(session.text(7, 5), "1");
+    ASSERT_TRUE(session.undo());
+    EXPECT_EQ(session.text(7, 5), "");
+    EXPECT_EQ(beeps(effects), 0);
+}
+
+struct NoHintRow {
+    const char* name;
+    std::function<void(Session&)> make;
+    StepHint::Found found;
+};
+
+void PrintTo(const NoHintRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class NoHint : public SessionTest, public testing::WithParamInterface<NoHintRow> {};
+
+// Where there is no step the hint and its application beep once each and change nothing.
+TEST_P(NoHint, BeepsAndChangesNothing) {
+    session.setLevel(LEVEL_CANDIDATES);
+    GetParam().make(session);
+    const std::string before = gridOf(session);
+    const size_t steps = session.history().steps();
+    effects.str("");
+    EXPECT_EQ(session.hint().found, GetParam().found);
+    EXPECT_EQ(session.applyHint().found, GetParam().found);
+    EXPECT_EQ(beeps(effects), 2);
+    EXPECT_EQ(gridOf(session), before);
+    EXPECT_EQ(session.history().steps(), steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NoHint,
+    testing::Values(
+        NoHintRow{"full", [](Session& s) { s.enterPuzzle(*readPuzzle(positions::kEasySolved)); },
+                  StepHint::Found::Full},
+        // A red cell comes first, on a full grid too.
+        NoHintRow{"error_on_a_full_grid",
+                  [](Session& s) {
+                      s.enterPuzzle(*readPuzzle(positions::kEasySolved));
+                      s.type(0, 0, "3");
+                  },
+                  StepHint::Found::Error},
+        NoHintRow{"error_text", [](Session& s) { s.type(3, 3, "x"); }, StepHint::Found::Error},
+        // The marks leave row 1 no place for 9, which the lowest level does not colour.
+        NoHintRow{"contradiction",
+                  [](Session& s) {
+                      for (int col = 0; col < 9; ++col) {
+                          s.exclude(0, col, 9);
+                      }
+                  },
+                  StepHint::Found::Contradiction},
+        NoHintRow{"stuck", [](Session&) {}, StepHint::Found::Stuck}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the first step against every step of each technique, and the rating's levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -130,6 +131,97 @@ TEST(FirstStep, IsTheFirstOfTheFirstTechniqueWithSteps) {
         apply(p, *first);
     }
     EXPECT_TRUE(full(p));
+}
+
+// The first step that removes a candidate: the first technique in the catalogue's order whose
+// steps remove it, not the first step of all; none when no technique does.
+struct RemovingRow {
+    const char* name;
+    std::string grid;  // as `grid` reads it
+    Candidate candidate;
+    const char* line;  // the step's line, "" for none
+};
+
+void PrintTo(const RemovingRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FirstStepRemoving : public testing::TestWithParam<RemovingRow> {};
+
+TEST_P(FirstStepRemoving, FirstTechniqueThatRemovesIt) {
+    std::optional<Step> step =
+        firstStepRemoving(positionOfText(GetParam().grid), GetParam().candidate);
+    EXPECT_EQ(step ? stepLine(*step) : "", GetParam().line);
+}
+
+// [3,2] and [3,8] hold 4 7 alone: a naked pair in row 3.
+const std::string kNakedPair = kOpen + " 132 232 332 532 632 832 932 138 238 338 538 638 838 938";
+// A hard puzzle's givens: its first step is a hidden single, then come a locked triple and
+// locked candidates.
+const std::string kHard =
+    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+// kSolved with a box's nine cells open: one hidden single after another.
+const std::string kOpenBox =
+    "...678912...195348...342567859761423426853791713924856961537284287419635345286179";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FirstStepRemoving,
+    testing::Values(
+        RemovingRow{"naked_pair",
+                    kNakedPair,
+                    {20, 4},
+                    "step naked-pair 47: r3c1<>4 r3c1<>7 r3c3<>4 r3c3<>7 r3c4<>4 r3c4<>7 r3c5<>4 "
+                    "r3c5<>7 r3c6<>4 r3c6<>7 r3c7<>4 r3c7<>7 r3c9<>4 r3c9<>7\n"},
+        // Locked candidates remove it too, but come later in the catalogue.
+        RemovingRow{"earlier_technique",
+                    kHard,
+                    {60, 2},
+                    "step locked-triple 289: r7c5<>9 r7c7<>2 r7c7<>9 r7c9<>2 r7c9<>8 r7c9<>9 "
+                    "r8c2<>8 r8c2<>9 r8c3<>8 r8c3<>9 r9c2<>8 r9c2<>9\n"},
+        // The technique's third step, the first to remove it.
+        RemovingRow{
+            "later_step", kHard, {14, 6}, "step locked-candidates-1 6: r1c6<>6 r2c6<>6 r3c6<>6\n"},
+        // The solution's digit: no sound step removes it, every technique searched through.
+        RemovingRow{"solution_digit", kOpenBox, {0, 5}, ""},
+        RemovingRow{"no_candidate", kNakedPair, {19, 9}, ""},
+        RemovingRow{"a_digit_there", kOpenBox, {3, 6}, ""}),
+    [](const auto& info) { return info.param.name; });
+
+// The same as looking through every step of every technique in order, on the candidates of a
+// row of a hard puzzle's givens (each search ends at the first step that removes the candidate).
+TEST(FirstStepRemoving, AsEveryStepOfEveryTechniqueInOrder) {
+    Position p = positionOfText(kHard);
+    p.unique = true;
+    std::vector<int> wanted;
+    for (int t = 0; t < static_cast<int>(techniques().size()); ++t) {
+        if (!techniques()[static_cast<size_t>(t)].stepsOnly) {
+            wanted.push_back(t);
+        }
+    }
+    std::vector<std::vector<Step>> all = allStepsOf(p, wanted);
+    int removed = 0;
+    for (int cell = 54; cell < 63; ++cell) {
+        for (int d = 1; d <= 9; ++d) {
+            if (!(p.candidates[cell] & (1 << (d - 1)))) {
+                continue;
+            }
+            Candidate c{static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(d)};
+            std::string expected;
+            for (size_t t = 0; t < all.size() && expected.empty(); ++t) {
+                for (const Step& s : all[t]) {
+                    if (std::find(s.eliminations.begin(), s.eliminations.end(), c) !=
+                        s.eliminations.end()) {
+                        expected = stepLine(s);
+                        break;
+                    }
+                }
+            }
+            std::optional<Step> got = firstStepRemoving(p, c);
+            EXPECT_EQ(got ? stepLine(*got) : "", expected) << "r7c" << cell - 53 << " " << d;
+            removed += got.has_value();
+        }
+    }
+    EXPECT_GT(removed, 3);
 }
 
 TEST(Rating, LevelRaisedWhileTheScorePassesItsBound) {

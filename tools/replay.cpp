@@ -161,7 +161,8 @@ bool Replay::runLine(std::string_view line, std::string& error) {
     } else if (command == "grid" || command == "new" || command == "step" || command == "steps" ||
                command == "explain" || command == "path" || command == "rate") {
         return stepCommand(command, rest, space != std::string_view::npos, error);
-    } else if (command == "clear" || command == "undo" || command == "redo" || command == "hint") {
+    } else if (command == "clear" || command == "undo" || command == "redo" || command == "hint" ||
+               command == "apply") {
         if (space != std::string_view::npos) {
             error = "'" + std::string(command) + "' takes nothing after it";
             return false;
@@ -173,7 +174,7 @@ bool Replay::runLine(std::string_view line, std::string& error) {
         } else if (command == "redo") {
             m_session.redo();
         } else {
-            hint(m_desk.out());
+            hint(m_desk.out(), command == "apply");
         }
     } else {
         error = "unknown command '" + escapedText(command) + "'";
@@ -292,26 +293,30 @@ void Replay::path(std::ostream* out) {
     }
 }
 
-void Replay::hint(std::ostream* out) {
-    LookAhead::Hint found = m_session.hint();
-    if (!out) {
+void Replay::hint(std::ostream* out, bool apply) {
+    StepHint found = apply ? m_session.applyHint() : m_session.hint();
+    if (!out || (apply && found.found == StepHint::Found::Step)) {
         return;
     }
     switch (found.found) {
-        case LookAhead::Found::None:
-            *out << "hint none\n";
+        case StepHint::Found::Step: {
+            // The step line with "hint" for "step".
+            std::string line = solve::stepLine(found.step);
+            *out << "hint" << line.substr(line.find(' '));
             return;
-        case LookAhead::Found::Error:
-            *out << "hint error\n";
+        }
+        case StepHint::Found::Full:
+            *out << "hint none full\n";
             return;
-        case LookAhead::Found::Contradiction:
-            *out << "hint contradiction\n";
+        case StepHint::Found::Error:
+            *out << "hint none error\n";
             return;
-        case LookAhead::Found::Digit:
-            break;
-    }
-    for (const std::string& why : m_session.hintBoard()->why(found.row, found.col)) {
-        *out << "hint" << why.substr(3) << '\n';
+        case StepHint::Found::Contradiction:
+            *out << "hint none contradiction\n";
+            return;
+        case StepHint::Found::Stuck:
+            *out << "hint none stuck\n";
+            return;
     }
 }
 

@@ -20,9 +20,11 @@
 //                   to the script's directory (see setDirectory), as with `puzzle`
 //   clear           the user empties the grid (Session::clear)
 //   undo, redo      one step back or forth in the grid's history (Session::undo, redo)
-//   hint            the hint (Session::hint), typed as the user would; then "hint none",
-//                   "hint error" or "hint contradiction", or the reasons of the digit typed
-//                   as the look-ahead board gives them: `why` lines with "hint" for "why"
+//   hint            the hint (Session::hint), changing nothing: its step as `step` prints it
+//                   with "hint" for "step" ("hint ID DIGITS: TOKENS"), or "hint none REASON",
+//                   REASON full, error, contradiction or stuck
+//   apply           the hint applied (Session::applyHint): the effects of applying it, as
+//                   `path` applies a step; "hint none REASON" as `hint` when there is none
 //   exclude R C D   the player removes candidate D from cell (R, C) (Session::exclude)
 //   include R C D   the player takes that removal back (Session::include)
 //   grid G [D ...]  the session is given a position (Session::enterPosition; G and D as
@@ -78,8 +80,9 @@ public:
     // D", "check remove [R,C] D" (and " [R2,C2] D2" for a pair), "check differ [R,C]",
     // "check wrong [R,C] D", and last "check budget" when it ended before it tried all.
     void check(std::ostream& out);
-    // The hint, and what it found (see the script's `hint`).
-    void hint(std::ostream* out);
+    // The hint, applied when `apply` (Session::applyHint), and what it found (see the
+    // script's `hint` and `apply`).
+    void hint(std::ostream* out, bool apply);
     // `path`: each step's line before the effects of applying it, then the path's last line.
     void path(std::ostream* out);
 

@@ -157,16 +157,8 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
         <translation>&amp;3 Full Look-Ahead</translation>
     </message>
     <message>
-        <source>ヒントはありません: 先読みで決まる数字はすべて出ています</source>
-        <translation>No hint: every digit the look-ahead can place is shown</translation>
-    </message>
-    <message>
         <source>ヒントはありません: 赤いマスがあります</source>
         <translation>No hint: a cell is red</translation>
-    </message>
-    <message>
-        <source>ヒントはありません: 入力した数字は矛盾しています</source>
-        <translation>No hint: the typed digits contradict each other</translation>
     </message>
     <message>
         <source>ヒント: %1</source>
@@ -319,6 +311,18 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
     <message>
         <source>問題の数字は上書きしません。変えるには先に Delete で消してください</source>
         <translation>A given of the puzzle is not typed over: to change it, press Delete first</translation>
+    </message>
+    <message>
+        <source>ヒントはありません: 盤面はすべて埋まっています</source>
+        <translation>No hint: the grid is full</translation>
+    </message>
+    <message>
+        <source>ヒントはありません: 数字か消した候補が矛盾しています</source>
+        <translation>No hint: the digits or the removed candidates contradict each other</translation>
+    </message>
+    <message>
+        <source>ヒントはありません: 手筋で見つかる一手がありません</source>
+        <translation>No hint: no technique finds a step</translation>
     </message>
 </context>
 <context>

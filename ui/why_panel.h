@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The why panel: the reasons for the current cell in words (whyText), or a hint's, in plain
+// The why panel: the reasons for the current cell in words (whyText), or the hint's step, in plain
 // text wrapped to the panel's width, and under them what the status line had to cut short.
 // Hidden until opened; while open it is as tall as the longest reasons take with a few lines
 // to spare, so that it never changes height as the cell changes.
@@ -22,7 +22,7 @@ public:
     int place(int left, int top, int width);
     // Shows the reasons for cell (row, col) of `board`, 0-based, while open.
     void showCell(const Board& board, int row, int col);
-    // Shows `lines` (a hint's reasons), while open.
+    // Shows `lines` (the hint's step), while open.
     void showLines(const QStringList& lines);
     // Shows `footer` under the reasons (what the status line cut short), or nothing when empty.
     void setFooter(const QString& footer);

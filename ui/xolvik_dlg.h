@@ -3,7 +3,7 @@
 // it and the why panel under that, the candidate map beside it, and the window's commands. The
 // window keeps no rule of the game: it passes the user's edits and commands to the session and
 // shows what the session did (each pass's caption, beeps and selections, the cells' colours)
-// and what its commands found (the check's message, the hint's reasons, the puzzle's place in
+// and what its commands found (the check's message, the hint's step, the puzzle's place in
 // its collection). Enter and Escape never close it; F1 opens the help window.
 #pragma once
 

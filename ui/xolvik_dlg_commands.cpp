@@ -10,7 +10,6 @@
 #include "ui/path_window.h"
 #include "ui/puzzle_files.h"
 #include "ui/why_panel.h"
-#include "ui/why_text.h"
 #include "ui/xolvik_dlg.h"
 
 namespace {

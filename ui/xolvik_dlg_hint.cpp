@@ -53,16 +53,16 @@ void CXolvikDlg::setHintDetail(HintDetail detail) {
 QString CXolvikDlg::noHintText(StepHint::Found found) {
     switch (found) {
         case StepHint::Found::Full:
-            return tr("ヒントはありません: 盤面は埋まっています");
+            return tr("ヒントはありません: 盤面はすべて埋まっています");
         case StepHint::Found::Error:
             return tr("ヒントはありません: 赤いマスがあります");
         case StepHint::Found::Contradiction:
-            return tr("ヒントはありません: 候補の残らないマスがあります");
+            return tr("ヒントはありません: 数字か消した候補が矛盾しています");
         case StepHint::Found::Stuck:
         case StepHint::Found::Step:
             break;
     }
-    return tr("ヒントはありません: 次の一手を見つける技法がありません");
+    return tr("ヒントはありません: 手筋で見つかる一手がありません");
 }
 
 QStringList CXolvikDlg::stepLines(const solve::Step& step, HintDetail detail) const {
