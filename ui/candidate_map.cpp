@@ -141,13 +141,7 @@ int CandidateMap::candidatePixels() const {
 }
 
 void CandidateMap::hideKeepingTheKeyboard() {
-    // The keyboard goes back to the grid, wherever it was: some window systems leave no window
-    // active when the one they last showed goes.
-    bool ours = QApplication::activeWindow() == this || QApplication::activeWindow() == owner();
-    hide();
-    if (ours && owner()) {
-        activate(owner());
-    }
+    ::hideKeepingTheKeyboard(this, owner());
 }
 
 void CandidateMap::saveGeometryNow() const {

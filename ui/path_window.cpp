@@ -74,7 +74,7 @@ void PathWindow::setOpen(bool open) {
     if (!open) {
         saveGeometryNow();
         stop();
-        hide();
+        hideKeepingTheKeyboard(this, owner());
         return;
     }
     QByteArray geometry = QSettings().value(kGeometryKey).toByteArray();
@@ -233,6 +233,6 @@ void PathWindow::closeEvent(QCloseEvent* e) {
     QSettings().setValue(kOpenKey, false);
     e->ignore();
     stop();
-    hide();
+    hideKeepingTheKeyboard(this, owner());
     emit closedByUser();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/tool_window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -9,6 +9,17 @@
 void activate(QWidget* window) {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         window->activateWindow();
+    }
+}
+
+void hideKeepingTheKeyboard(QWidget* window, QWidget* owner) {
+    // The keyboard goes back to the owner, wherever it was: some window systems leave no window
+    // active when the one they last showed goes.
+    QWidget* active = QApplication::activeWindow();
+    bool ours = active && (active == window || active == owner);
+    window->hide();
+    if (ours && owner) {
+        activate(owner);
     }
 }
 
