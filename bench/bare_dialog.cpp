@@ -5,8 +5,10 @@
 // type into the same places.
 // With --pair, the yardstick of two windows (the program with its candidate map open): beside
 // the dialog a second window, a bare custom-painted 9 x 9 widget ("bare pair map") that draws
-// each line edit's text in its cell and frames the focused one, repainting just the cells that
-// changed. Keys typed into it go to the line edit of its framed cell (a digit replaces the
+// each line edit's text in its cell and frames the focused one. A changed text repaints its
+// cell with the rest of its row, column and box: the cells whose candidates a digit there
+// changes, which the program's map repaints too. It is as large as the map opens (44-pixel
+// cells). Keys typed into it go to the line edit of its framed cell (a digit replaces the
 // text, Backspace empties it, the arrows move), as typing into the program's map does.
 #include <QApplication>
 #include <QDialog>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -28,12 +31,23 @@ public:
         setWindowTitle(QStringLiteral("bare pair map"));
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::StrongFocus);
-        resize(330, 330);
+        resize(9 * 44 + 6, 9 * 44 + 6);
         // The keyboard in the window is its own, once the window system gives it.
         setFocus();
     }
-    // Cell k's text changed, or the framed cell moved from `from` to k.
-    void changed(int k) { update(cellRect(k)); }
+    // Cell k's text changed: it and its peers are repainted. Or the framed cell moved to k.
+    void changed(int k) {
+        QRegion peers;
+        int row = k / 9;
+        int col = k % 9;
+        int box = row / 3 * 27 + col / 3 * 3;
+        for (int i = 0; i < 9; ++i) {
+            peers += cellRect(row * 9 + i);
+            peers += cellRect(i * 9 + col);
+            peers += cellRect(box + i / 3 * 9 + i % 3);
+        }
+        update(peers);
+    }
     void current(int k) {
         update(cellRect(m_current));
         m_current = k;
