@@ -14,13 +14,14 @@ Level ratedLevel(Level hardest, int score) {
     return level;
 }
 
-Rating solveByFirstSteps(Position& position, const std::function<void(const Step&)>& onStep) {
+Rating solveByFirstSteps(Position& position, const std::function<void(const Step&)>& onStep,
+                         std::stop_token stop) {
     Rating r;
     Level hardestLevel = Level::Easy;
     int hardestScore = -1;
     // Every step places a digit or takes a candidate away, so the path ends; the bound only
     // guards against a finder that breaks that rule.
-    for (int guard = 0; guard < 81 * 10; ++guard) {
+    for (int guard = 0; guard < 81 * 10 && !stop.stop_requested(); ++guard) {
         std::optional<Step> step = firstStep(position);
         if (!step) {
             break;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <stop_token>
 
 #include "solve/position.h"
 #include "solve/step.h"
@@ -26,9 +27,11 @@ struct Rating {
 Level ratedLevel(Level hardest, int score);
 
 // Takes the first step on `position` and applies it, again and again, until the grid is
-// full or no step is found; `onStep` (when given) sees each step once it is applied.
+// full or no step is found; `onStep` (when given) sees each step once it is applied. A stop
+// requested through `stop` ends it before the next step (unsolved, unless the grid is full).
 Rating solveByFirstSteps(Position& position,
-                         const std::function<void(const Step&)>& onStep = nullptr);
+                         const std::function<void(const Step&)>& onStep = nullptr,
+                         std::stop_token stop = {});
 
 // The rating of `position` (solved on a copy).
 inline Rating rate(Position position) {

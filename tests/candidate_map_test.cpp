@@ -14,9 +14,13 @@
 #include <QtTest>
 #include <cmath>
 
+#include "solve/step_commands.h"
+#include "solve/step_finder.h"
+#include "solve/techniques.h"
 #include "tests/support/positions.h"
 #include "tests/support/window_fixture.h"
 #include "ui/candidate_map.h"
+#include "ui/step_picture.h"
 
 namespace {
 
@@ -114,6 +118,9 @@ private slots:
     void givensStandApart();
     void opensReadableOnScreen();
     void rightClickMarksAndMenuListsKeys();
+    void showsAStep_data();
+    void showsAStep();
+    void stepColoursRead();
 
 private:
     CandidateMap* map() const { return m_fx.window()->candidateMap(); }
@@ -639,6 +646,141 @@ void CandidateMapTest::rightClickMarksAndMenuListsKeys() {
     }
     QVERIFY(shown.contains(menuEntry(m_fx.window()->commands().undo)));
     QVERIFY(shown.contains(menuEntry(m_fx.window()->commands().map)));
+}
+
+void CandidateMapTest::showsAStep_data() {
+    QTest::addColumn<QString>("grid");  // as the replay's `grid` command gives it
+    QTest::addColumn<QString>("technique");
+    // What each cell the step marks shows at Whole after the board's own: "row col marks"
+    // (1-based), separated by "|".
+    QTest::addColumn<QString>("marks");
+
+    // The positions of tests/steps/ where each first fires.
+    QString empty(81, '.');
+    QTest::newRow("hidden single")
+        << ".......1.4.........2...........5.4.7..8...3....1.9....3..4..2...5.1........8.6..."
+        << "hidden-single"
+        << "5 9 +Placed=1";
+    QTest::newRow("naked pair") << empty +
+                                       " 132 232 332 532 632 832 932 138 238 338 538 638 838 938"
+                                << "naked-pair"
+                                << "3 1 !47|3 2 +Subset|3 3 !47|3 4 !47|3 5 !47|3 6 !47|3 7 !47|"
+                                   "3 8 +Subset|3 9 !47";
+    QTest::newRow("finned x-wing") << empty + " 311 313 314 315 316 318 319 361 363 364 365 366"
+                                   << "finned-x-wing"
+                                   << "1 2 +Body|1 7 +Body|4 7 !3|5 7 !3|6 2 +Body|6 7 +Body|"
+                                      "6 8 +Fin|6 9 +Fin";
+    QTest::newRow("x-chain")
+        << ".+8+1.3+7.+427..4+8..+1..3+4+2+1.+89+7.6+7+12+4...8+1..+6+37.+4.+4.+8+7.1..4.+37.1...+"
+           "1+"
+           "7+86.+2.35...+3.8.+7+1 923 941 547 349 961 969 278 679 993 697 997"
+        << "x-chain"
+        << "1 4 +ColorB|3 1 +ColorB|3 6 +ColorA|4 1 +ColorA|4 8 +ColorB|5 4 +ColorA|5 8 !5";
+}
+
+// A step's pattern over the board: at Whole each cell's roles, what it eliminates and places;
+// at Cells the same cells tinted and nothing else; at Name nothing. Taken off, the map is
+// drawn as it was, to the pixel.
+void CandidateMapTest::showsAStep() {
+    QFETCH(QString, grid);
+    QFETCH(QString, technique);
+    QFETCH(QString, marks);
+
+    std::string error;
+    std::optional<solve::GridCommand> command = solve::readGridCommand(grid.toStdString(), error);
+    QVERIFY2(command, error.c_str());
+    auto& session = const_cast<Session&>(m_fx.window()->session());
+    session.enterPosition(*command);
+    map()->resize(450, 450);
+    map()->refresh();
+    std::optional<solve::Step> step =
+        solve::firstStepOf(session.position(), solve::techniqueIndex(technique.toStdString()));
+    QVERIFY(step);
+
+    auto shownAll = [this] {
+        QStringList out;
+        for (int k = 0; k < 81; ++k) {
+            out << map()->shown(k / 9, k % 9);
+        }
+        return out;
+    };
+    QStringList plain = shownAll();
+    QImage before = map()->grab().toImage();
+
+    map()->showStep(*step, HintDetail::Whole);
+    QVERIFY(map()->showsStep());
+    QStringList got;
+    for (int k = 0; k < 81; ++k) {
+        QString s = map()->shown(k / 9, k % 9);
+        QVERIFY(s.startsWith(plain[k]));
+        if (s != plain[k]) {
+            got << QStringLiteral("%1 %2 %3")
+                       .arg(k / 9 + 1)
+                       .arg(k % 9 + 1)
+                       .arg(s.mid(plain[k].size()));
+        }
+    }
+    QCOMPARE(got.join('|'), marks);
+    QVERIFY(map()->grab().toImage() != before);
+    map()->clearStep();
+    QVERIFY(!map()->showsStep());
+    QCOMPARE(shownAll(), plain);
+    QVERIFY(map()->grab().toImage() == before);
+
+    // At Cells, the cells with a role tinted, no more.
+    map()->showStep(*step, HintDetail::Cells);
+    QStringList cells;
+    for (const QString& m : got) {
+        QStringList parts = m.split(' ');
+        if (parts[2].startsWith('+')) {
+            cells << parts[0] + ' ' + parts[1] + " #";
+        }
+    }
+    QStringList tinted;
+    for (int k = 0; k < 81; ++k) {
+        QString s = map()->shown(k / 9, k % 9);
+        if (s != plain[k]) {
+            tinted << QStringLiteral("%1 %2 %3")
+                          .arg(k / 9 + 1)
+                          .arg(k % 9 + 1)
+                          .arg(s.mid(plain[k].size()));
+        }
+    }
+    QCOMPARE(tinted, cells);
+    QVERIFY(map()->grab().toImage() != before);
+    map()->clearStep();
+    QVERIFY(map()->grab().toImage() == before);
+
+    map()->showStep(*step, HintDetail::Name);
+    QVERIFY(!map()->showsStep());
+    QCOMPARE(shownAll(), plain);
+    QVERIFY(map()->grab().toImage() == before);
+    map()->clearStep();
+}
+
+// Every role's candidates and the eliminated ones read (4.5:1) on every role's tint and on the
+// base, in the light palette and the dark one.
+void CandidateMapTest::stepColoursRead() {
+    for (bool dark : {false, true}) {
+        QColor base = dark ? QColor(35, 35, 35) : QColor(Qt::white);
+        QList<QPair<QString, QColor>> fills{{QStringLiteral("base"), base}};
+        QList<QPair<QString, QColor>> inks{{QStringLiteral("eliminated"), eliminatedInk(dark)}};
+        for (solve::Role role : allRoles()) {
+            fills.append({roleName(role), roleColours(role, dark).fill});
+            inks.append({roleName(role), roleColours(role, dark).ink});
+        }
+        double least = 21;
+        for (const auto& [inkName, ink] : inks) {
+            for (const auto& [fillName, fill] : fills) {
+                double c = contrastRatio(ink, fill);
+                least = std::min(least, c);
+                QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("%1 %2 on %3: %4")
+                                                  .arg(dark ? "dark" : "light", inkName, fillName)
+                                                  .arg(c)));
+            }
+        }
+        qInfo("%s: %.2f:1 at the least", dark ? "dark" : "light", least);
+    }
 }
 
 QTEST_MAIN(CandidateMapTest)

@@ -751,6 +751,41 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
     </message>
 </context>
 <context>
+    <name>PathWindow</name>
+    <message>
+        <source>解く手順</source>
+        <translation>Solution path</translation>
+    </message>
+    <message>
+        <source>手</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>手筋</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>今の局面から解けるまでの手筋、一行に一手</source>
+        <translation>The techniques from the current position to the solution, one step a row</translation>
+    </message>
+    <message>
+        <source>…計算中</source>
+        <translation>… working</translation>
+    </message>
+    <message>
+        <source>解けた: %1 手、スコア %2、%3</source>
+        <translation>Solved: %1 steps, score %2, %3</translation>
+    </message>
+    <message>
+        <source>手筋が尽きた: %1 手で止まる</source>
+        <translation>No technique goes further: stuck after %1 steps</translation>
+    </message>
+</context>
+<context>
     <name>PrintChoices</name>
     <message>
         <source>問題 (最初の数字だけ)</source>

@@ -4,8 +4,10 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/contrast.h"
 
@@ -41,6 +43,7 @@ BoardStyle screenStyle(const QPalette& palette, const QFont& font) {
     QColor text = palette.color(QPalette::Text);
     s.error = QColor(255, 100, 100);
     bool dark = s.base.lightnessF() < 0.5;
+    s.dark = dark;
     s.highlight = dark ? QColor(96, 80, 0) : QColor(255, 232, 130);
     s.given = s.own = s.candidate = text;
     s.calculated = dark ? QColor(130, 160, 255) : QColor(0, 0, 220);
@@ -138,6 +141,7 @@ void BoardPainter::paint(QPainter& p, const QRectF& grid, const BoardPicture& pi
     m_raster = engine && engine->type() == QPaintEngine::Raster;
     m_current = nullptr;
     p.setRenderHint(QPainter::TextAntialiasing);
+    bool stepShown = picture.step.drawn();
 
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
@@ -145,9 +149,13 @@ void BoardPainter::paint(QPainter& p, const QRectF& grid, const BoardPicture& pi
             if (!region.isEmpty() && !region.intersects(r.toRect())) {
                 continue;
             }
-            const PictureCell& cell = picture.cells[static_cast<size_t>(9 * row + col)];
+            auto k = static_cast<size_t>(9 * row + col);
+            const PictureCell& cell = picture.cells[k];
             bool lit = picture.highlight && cell.holds(picture.highlight);
+            // A step's tint over the highlight: the hint asked for last.
+            const std::optional<solve::Role>& tint = picture.step.fill[k];
             QColor fill = cell.kind == PictureCell::Error ? style.error
+                          : stepShown && tint             ? roleColours(*tint, style.dark).fill
                           : lit                           ? style.highlight
                                                           : style.base;
             p.fillRect(r, fill);
@@ -171,29 +179,53 @@ void BoardPainter::paint(QPainter& p, const QRectF& grid, const BoardPicture& pi
                     QColor ink = readable(style.candidate, fill);
                     QColor removedInk =
                         style.removed.isValid() ? readable(style.removed, fill) : QColor();
+                    std::uint16_t struck = stepShown ? picture.step.struck[k] : 0;
                     p.setPen(ink);
                     for (int d = 1; d <= 9; ++d) {
                         bool shown = cell.candidates >> (d - 1) & 1u;
                         bool removed = removedInk.isValid() && (cell.removed >> (d - 1) & 1u);
-                        if (!shown && !removed) {
+                        // What the step eliminates, though the player removed it already.
+                        bool eliminated = struck >> (d - 1) & 1u;
+                        if (!shown && !removed && !eliminated) {
                             continue;
                         }
                         QRectF place(r.left() + (d - 1) % 3 * third, r.top() + (d - 1) / 3 * third,
                                      third, third);
-                        if (removed) {
+                        const std::optional<solve::Role>& role =
+                            picture.step.ink[k][static_cast<size_t>(d - 1)];
+                        bool coloured = stepShown && shown && role;
+                        bool own = removed || eliminated || coloured;
+                        if (eliminated) {
+                            p.setPen(readable(eliminatedInk(style.dark), fill));
+                        } else if (removed) {
                             p.setPen(removedInk);
+                        } else if (coloured) {
+                            p.setPen(readable(roleColours(*role, style.dark).ink, fill));
                         }
-                        drawDigit(p, d == picture.highlight ? m_smallBold : m_small, d, place);
-                        if (removed) {
+                        drawDigit(p, d == picture.highlight || coloured ? m_smallBold : m_small, d,
+                                  place);
+                        if (removed || eliminated) {
                             // Struck through: told from a candidate without its colour too.
                             double y = place.center().y();
                             p.drawLine(QPointF(place.left() + third / 5, y),
                                        QPointF(place.right() - third / 5, y));
+                        }
+                        if (own) {
                             p.setPen(ink);
                         }
                     }
                     break;
                 }
+            }
+            if (stepShown && picture.step.placed[k]) {
+                // The placed digit's cell framed where the current cell's is (drawn over it).
+                QPen pen(roleColours(solve::Role::Placed, style.dark).ink,
+                         std::max(2.0, side / 14));
+                pen.setJoinStyle(Qt::MiterJoin);
+                p.setPen(pen);
+                p.setBrush(Qt::NoBrush);
+                double inset = pen.widthF() / 2 + 1;
+                p.drawRect(r.adjusted(inset, inset, -inset, -inset));
             }
             if (9 * row + col == picture.current) {
                 QPen pen(style.mark, std::max(2.0, side / 14));
@@ -233,4 +265,74 @@ void BoardPainter::paint(QPainter& p, const QRectF& grid, const BoardPicture& pi
             p.drawLine(QPointF(left, y), QPointF(right, y));
         }
     }
+    if (stepShown) {
+        drawStepLines(p, grid, picture.step, style);
+    }
+}
+
+void BoardPainter::drawStepLines(QPainter& p, const QRectF& grid, const StepPicture& step,
+                                 const BoardStyle& style) {
+    double side = grid.width() / 9;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    // The units lightly, just inside the thick lines, so that a cell's tint still shows.
+    for (const solve::UnitRole& u : step.units) {
+        int first = 0;
+        int last = 0;
+        if (u.unit < 9) {
+            first = 9 * u.unit;
+            last = first + 8;
+        } else if (u.unit < 18) {
+            first = u.unit - 9;
+            last = 72 + first;
+        } else {
+            int box = u.unit - 18;
+            first = 27 * (box / 3) + 3 * (box % 3);
+            last = first + 20;
+        }
+        QRectF r = cellRect(grid, first / 9, first % 9).united(cellRect(grid, last / 9, last % 9));
+        QColor c = roleColours(u.role, style.dark).ink;
+        c.setAlpha(150);
+        QPen pen(c, std::max(1.5, side / 22));
+        p.setPen(pen);
+        double inset = style.thickWidth / 2 + pen.widthF() / 2 + 1;
+        p.drawRoundedRect(r.adjusted(inset, inset, -inset, -inset), side / 8, side / 8);
+    }
+    // A chain's links from the middle of one node's candidates to the next one's, short of
+    // both and bowed a little so that they cross no digit of their row: strong links solid,
+    // weak ones dashed.
+    double third = side / 3;
+    auto middle = [&](const std::vector<solve::Candidate>& node) {
+        QPointF sum;
+        for (const solve::Candidate& c : node) {
+            QRectF r = cellRect(grid, c.cell / 9, c.cell % 9);
+            sum += QPointF(r.left() + ((c.digit - 1) % 3 + 0.5) * third,
+                           r.top() + ((c.digit - 1) / 3 + 0.5) * third);
+        }
+        return node.empty() ? sum : sum / static_cast<double>(node.size());
+    };
+    for (const StepPicture::LinkLine& link : step.links) {
+        QPointF a = middle(link.from);
+        QPointF b = middle(link.to);
+        QLineF line(a, b);
+        double gap = third * 0.45;
+        if (line.length() <= 2 * gap) {
+            continue;
+        }
+        QPointF unit = (b - a) / line.length();
+        QPointF across(-unit.y(), unit.x());
+        QPointF bow = (a + b) / 2 + across * std::min(line.length() * 0.15, side * 0.5);
+        QPen pen(linkColour(style.dark), std::max(1.5, side / 24),
+                 link.kind == solve::Link::Weak ? Qt::DashLine : Qt::SolidLine);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        // Leaving each end towards the bow.
+        QPointF from = a + (bow - a) / QLineF(a, bow).length() * gap;
+        QPointF to = b + (bow - b) / QLineF(b, bow).length() * gap;
+        QPainterPath path(from);
+        path.quadTo(bow, to);
+        p.drawPath(path);
+    }
+    p.restore();
 }

@@ -2,7 +2,8 @@
 // The one routine that draws a board (board_picture.h), for the candidate map on the screen and
 // for the print and the pictures alike: each cell's fill, its digit large or its candidates
 // small in fixed places (1 top left ... 9 bottom right), the current cell's frame, then thin
-// lines between the cells and thick ones around the boxes and the grid. A style says in what
+// lines between the cells and thick ones around the boxes and the grid, and over them a step's
+// units and links when the picture holds a step. A style says in what
 // colours, weights and line widths: the screen's from the palette, the print's black and grey
 // on white whatever the palette.
 #pragma once
@@ -36,6 +37,7 @@ struct BoardStyle {
     double thinWidth = 1;  // in the painter's units
     double thickWidth = 2.5;
     bool boldGivens = false;  // givens in bold, the other digits in the normal weight
+    bool dark = false;        // a step's colours from the dark palette (step_picture.h)
     QFont font;               // the face of the digits; the painter sizes it to the cells
 };
 
@@ -76,6 +78,9 @@ private:
     void drawDigit(QPainter& p, Digits& digits, int digit, const QRectF& place);
     // The error's text, large, centred in `place`.
     void drawText(QPainter& p, const QString& text, const QRectF& place);
+    // A step's units outlined and its chain's links, over the lines.
+    static void drawStepLines(QPainter& p, const QRectF& grid, const StepPicture& step,
+                              const BoardStyle& style);
 
     Digits m_big, m_bigBold, m_small, m_smallBold;
     double m_side = -1;  // the cell size and face they were sized for

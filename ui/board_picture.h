@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A board as it is drawn, as a plain value: what each of the 81 cells shows (a given, the
 // player's digit, a calculated one, an error, or the candidates of an open cell and those the
-// player removed), the current cell and the highlighted digit. The candidate map, the print and
-// the pictures are all drawn from one by the same painter (board_painter.h); this file makes one
-// from a session, for the map and for each kind of print, or from a puzzle alone.
+// player removed), the current cell, the highlighted digit and a step drawn over it. The candidate
+// map, the print and the pictures are all drawn from one by the same painter (board_painter.h);
+// this file makes one from a session, for the map and for each kind of print, or from a puzzle
+// alone.
 #pragma once
 
 #include <QString>
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include "puzzle/puzzle.h"
+#include "ui/step_picture.h"
 
 class Session;
 
@@ -38,6 +40,7 @@ struct BoardPicture {
     int current = -1;                     // the framed cell, 9 * row + col; -1 for none
     int highlight = 0;  // 1..9: the cells holding it are shaded, and it is bold among the
                         // candidates; 0 for none
+    StepPicture step;   // a step drawn over the board (the candidate map's hint); none in print
 };
 
 // What a print or a picture shows of a grid.

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QSettings>
 #include <QToolTip>
 #include <algorithm>
@@ -19,20 +18,13 @@
 
 #include "game/session.h"
 #include "ui/candidate_map_accessible.h"
+#include "ui/tool_window.h"
 
 namespace {
 
 // The settings keys: the map's window geometry, and whether it was open.
 const QString kGeometryKey = QStringLiteral("candidateMap/geometry");
 const QString kOpenKey = QStringLiteral("candidateMap/open");
-
-// Gives `window` the keyboard, where the window system lets a program ask for it (a Wayland
-// compositor decides alone).
-void activate(QWidget* window) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        window->activateWindow();
-    }
-}
 
 }  // namespace
 
@@ -117,16 +109,7 @@ void CandidateMap::showMap(bool keepKeyboard) {
         this,
         [this, placed] {
             if (!placed && owner()) {
-                // To its left where the right has no room for it.
-                QRect beside = owner()->frameGeometry();
-                int x = beside.right() + 8;
-                QScreen* screen = owner()->screen();
-                int outer = frameGeometry().width();
-                if (screen && x + outer > screen->availableGeometry().right() + 1 &&
-                    beside.left() - 8 - outer >= screen->availableGeometry().left()) {
-                    x = beside.left() - 8 - outer;
-                }
-                move(x, owner()->geometry().top());
+                placeBeside(this, owner());
             }
             keepOnScreen();
         },
@@ -139,32 +122,8 @@ void CandidateMap::showMap(bool keepKeyboard) {
 }
 
 void CandidateMap::keepOnScreen() {
-    QRect frame = frameGeometry();
-    QScreen* screen = QGuiApplication::screenAt(frame.center());
-    if (!screen) {
-        screen = owner() ? owner()->screen() : QGuiApplication::primaryScreen();
-    }
-    if (!screen) {
-        return;
-    }
-    QRect area = screen->availableGeometry();
-    // The frame's own share of the size, where the window system drew one already.
-    QSize border = frame.size() - size();
-    QSize most = (area.size() - border).expandedTo(minimumSize());
-    QSize fits = size().boundedTo(most);
-    if (fits != size()) {
-        // A square still, since the grid is.
-        int side = std::min(fits.width(), fits.height());
-        resize(side, side);
-    }
-    QSize outer = size() + border;
-    int x = std::clamp(frame.left(), area.left(),
-                       std::max(area.left(), area.right() + 1 - outer.width()));
-    int y = std::clamp(frame.top(), area.top(),
-                       std::max(area.top(), area.bottom() + 1 - outer.height()));
-    if (QPoint(x, y) != frame.topLeft()) {
-        move(x, y);
-    }
+    // A square still, since the grid is.
+    ::keepOnScreen(this, owner(), true);
 }
 
 int CandidateMap::readableSide(const QFont& font) {
@@ -182,13 +141,7 @@ int CandidateMap::candidatePixels() const {
 }
 
 void CandidateMap::hideKeepingTheKeyboard() {
-    // The keyboard goes back to the grid, wherever it was: some window systems leave no window
-    // active when the one they last showed goes.
-    bool ours = QApplication::activeWindow() == this || QApplication::activeWindow() == owner();
-    hide();
-    if (ours && owner()) {
-        activate(owner());
-    }
+    ::hideKeepingTheKeyboard(this, owner());
 }
 
 void CandidateMap::saveGeometryNow() const {
@@ -324,7 +277,62 @@ QString CandidateMap::shown(int row, int col) const {
     if (m_highlight && look.holds(m_highlight)) {
         s += '*';
     }
+    return s + stepMarks(row, col);
+}
+
+QString CandidateMap::stepMarks(int row, int col) const {
+    const StepPicture& step = m_look.step;
+    auto k = static_cast<size_t>(9 * row + col);
+    QString s;
+    if (!step.drawn()) {
+        return s;
+    }
+    if (*step.detail == HintDetail::Cells) {
+        return step.fill[k] ? QStringLiteral("#") : s;
+    }
+    // Each role once, in the order of solve::Role.
+    for (solve::Role role : allRoles()) {
+        bool has = step.fill[k] == role;
+        for (const auto& ink : step.ink[k]) {
+            has = has || ink == role;
+        }
+        if (has) {
+            s += '+' + roleName(role);
+        }
+    }
+    auto digits = [](std::uint16_t mask) {
+        QString out;
+        for (int d = 1; d <= 9; ++d) {
+            if (mask >> (d - 1) & 1u) {
+                out += QChar('0' + d);
+            }
+        }
+        return out;
+    };
+    if (step.struck[k]) {
+        s += '!' + digits(step.struck[k]);
+    }
+    if (step.placed[k]) {
+        s += '=' + digits(step.placed[k]);
+    }
     return s;
+}
+
+void CandidateMap::showStep(const solve::Step& step, HintDetail detail) {
+    m_look.step = stepPictureOf(step, detail);
+    // Units and links cross many cells: the whole map, in one paint.
+    update();
+}
+
+void CandidateMap::clearStep() {
+    if (m_look.step.detail) {
+        m_look.step = StepPicture{};
+        update();
+    }
+}
+
+bool CandidateMap::showsStep() const {
+    return m_look.step.drawn();
 }
 
 QString CandidateMap::describe(int row, int col) const {

@@ -17,8 +17,10 @@
 #include <QWidget>
 #include <functional>
 
+#include "solve/step.h"
 #include "ui/board_painter.h"
 #include "ui/board_picture.h"
+#include "ui/hint_detail.h"
 
 class Session;
 
@@ -45,9 +47,23 @@ public:
     // or current-cell mark changed since the last look. Nothing while the map is closed.
     void refresh();
 
+    // Shows `step`'s pattern over the board until clearStep(): with Cells, the pattern's cells
+    // tinted (no candidates, nothing it concludes); with Whole, the pattern's cells and
+    // candidates coloured by role, the candidates it eliminates struck through, the cell it
+    // places framed, the units it stands in outlined lightly, and for a chain its links drawn
+    // (strong solid, weak dashed) between its nodes' candidates. Name shows nothing. The
+    // colours are step_picture.h's; the board's own changes are drawn under it as ever.
+    void showStep(const solve::Step& step, HintDetail detail);
+    void clearStep();
+    // A step's cells or pattern are drawn (Cells or Whole, until clearStep()).
+    bool showsStep() const;
+
     // What cell (row, col) shows, for tests: "F5" typed, "C5" calculated, "X" and the field's
     // text in error, ".1238" open with its candidates; "@" added for the current cell, "*"
-    // for a highlighted one.
+    // for a highlighted one. Then what a step shown draws there: "#" for a cell tinted at
+    // Cells; at Whole "+" and a role's name (roleName, "+Subset") for each role its tint and
+    // candidates are coloured for, in the order of solve::Role, "!" and the digits it
+    // eliminates there ("!47"), "=" and the digit it places ("=5").
     QString shown(int row, int col) const;
     // The digit highlighted, 1..9, or 0 for none; toggles as a click or a key does.
     int highlighted() const { return m_highlight; }
@@ -100,6 +116,8 @@ protected:
 private:
     // What cell (row, col) shows now: the board's, and the field's text in error.
     PictureCell lookOf(int row, int col) const;
+    // The step's marks in shown().
+    QString stepMarks(int row, int col) const;
     void repaintCell(int row, int col);
     void saveGeometryNow() const;
     void hideKeepingTheKeyboard();
@@ -117,7 +135,7 @@ private:
     std::function<void(int, int)> m_focusCell;
     std::function<QString(int, int)> m_explainer;
     // The cells as last drawn: a cell that differs from its board's is repainted. The current
-    // cell and the highlight are set there when painting.
+    // cell and the highlight are set there when painting; the step shown is kept there.
     BoardPicture m_look;
     bool m_fresh = true;  // every cell is drawn afresh at the next refresh
     int m_curRow = -1;    // the current cell as last drawn
