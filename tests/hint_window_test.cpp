@@ -3,11 +3,13 @@
 // applied by a second press), how much of it shows, why for a candidate the look-ahead removed,
 // and the solution path window, whose steps are the replay driver's `path`.
 #include <QApplication>
+#include <QClipboard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <sstream>
 
+#include "puzzle/puzzle_text.h"
 #include "solve/step_commands.h"
 #include "solve/step_finder.h"
 #include "solve/techniques.h"
@@ -20,9 +22,15 @@
 
 namespace {
 
-// Ctrl+H, F2 and the like, to the focused widget.
+// Keys to the focused widget (F2 too); the commands they trigger run queued, and have run
+// when this returns.
 void press(const QString& keys) {
-    WindowFixture::keys(keys);
+    if (keys == QStringLiteral("F2")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    } else {
+        WindowFixture::keys(keys);
+    }
+    QCoreApplication::processEvents();
 }
 
 bool samePosition(const solve::Position& a, const solve::Position& b) {
@@ -41,6 +49,7 @@ private slots:
     void cleanup() {
         m_fx.close();
         QSettings().remove(QStringLiteral("hintDetail"));
+        QSettings().remove(QStringLiteral("pathWindow"));
         QSettings().remove(QStringLiteral("helpLevel"));
     }
 
@@ -164,11 +173,13 @@ void HintWindowTest::noHint_data() {
     QTest::addColumn<QString>("keys");    // then typed from row 1, column 1, at level 0
     QTest::addColumn<QString>("said");
     QTest::newRow("a full grid") << QString(positions::kEasySolved) << QString()
-                                 << QStringLiteral("ヒントはありません: 盤面はすべて埋まっています");
+                                 << QStringLiteral(
+                                        "ヒントはありません: 盤面はすべて埋まっています");
     QTest::newRow("a red cell") << QString() << QStringLiteral("5 Right 5")
                                 << QStringLiteral("ヒントはありません: 赤いマスがあります");
     QTest::newRow("a cell without candidates")
-        << QString() << QString(positions::kFourNinesKeys) + " Down Left Left Left Left Left Left Left 1"
+        << QString()
+        << QString(positions::kFourNinesKeys) + " Down Left Left Left Left Left Left Left 1"
         << QStringLiteral("ヒントはありません: 数字か消した候補が矛盾しています");
 }
 
@@ -182,6 +193,7 @@ void HintWindowTest::noHint() {
     if (!puzzle.isEmpty()) {
         QGuiApplication::clipboard()->setText(puzzle);
         press(QStringLiteral("C-V"));
+        QTRY_VERIFY(window()->session().typedDigits() == *readPuzzle(puzzle.toStdString()));
     }
     press(keys);
     Puzzle before = window()->session().typedDigits();
@@ -209,9 +221,10 @@ void HintWindowTest::anEditDropsTheHint() {
 // At the full look-ahead an open cell of a hard puzzle misses candidates the look-ahead's
 // trials removed: the why panel names the first technique that removes each, where one does.
 void HintWindowTest::whyNamesTheTechniqueOfALookAheadRemoval() {
-    QGuiApplication::clipboard()->setText(QString(positions::kTop95First));
+    QGuiApplication::clipboard()->setText(QString(positions::kLookAheadStopsShort));
     press(QStringLiteral("C-V"));
     const Session& session = window()->session();
+    QTRY_VERIFY(session.typedDigits() == *readPuzzle(positions::kLookAheadStopsShort));
     solve::Position position = session.position();
     // An open cell with a candidate the board's trials removed, and the technique for it.
     for (int cell = 0; cell < 81; ++cell) {
@@ -242,7 +255,7 @@ void HintWindowTest::whyNamesTheTechniqueOfALookAheadRemoval() {
 
 // The path window lists the steps the replay driver's `path` takes from the same position.
 void HintWindowTest::pathIsTheReplaysPath() {
-    const char* grid = positions::kXyWingGrid;
+    const char* grid = positions::kXChainGrid;
     std::ostringstream out;
     Replay replay(&out, false);
     std::string error;

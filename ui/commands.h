@@ -32,8 +32,8 @@ struct Commands {
     QAction* print = nullptr;       // with a preview
     QAction* exportFile = nullptr;  // PDF, SVG or PNG
     QAction* why = nullptr;         // checked while the why panel is open
-    QAction* hint = nullptr;       // shows the next step; again, applies it
-    QAction* applyHint = nullptr;  // finds it and applies it at once
+    QAction* hint = nullptr;        // shows the next step; again, applies it
+    QAction* applyHint = nullptr;   // finds it and applies it at once
     QMenu* hintDetailMenu = nullptr;
     std::array<QAction*, 3> hintDetails{};  // by HintDetail
     QAction* path = nullptr;                // checked while the solution path window is open

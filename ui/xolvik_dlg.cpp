@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/xolvik_dlg.h"
 
-#include "ui/app_icon.h"
 #include <QTimer>
+#include "ui/app_icon.h"
 
 #include "solve/step_finder.h"
 #include "ui/candidate_map.h"
@@ -10,8 +10,8 @@
 #include "ui/pass_outcome.h"
 #include "ui/path_window.h"
 #include "ui/puzzle_files.h"
-#include "ui/why_panel.h"
 #include "ui/rating_text.h"
+#include "ui/why_panel.h"
 #include "ui/why_text.h"
 
 CXolvikDlg::CXolvikDlg(platform::Backend& services, QWidget* parent)

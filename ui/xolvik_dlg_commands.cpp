@@ -3,6 +3,7 @@
 // the session does: the help level (remembered between runs) and the why panel.
 #include <QActionGroup>
 #include <QSettings>
+#include <QTimer>
 
 #include "ui/about_dlg.h"
 #include "ui/candidate_map.h"
@@ -168,10 +169,15 @@ void CXolvikDlg::createCommands() {
     }
     // The hint's keys work in the map, where its pattern is drawn, too.
     m_map->addAction(c.hint);
+    // No access key either.
     c.path = makeCommand(
-        tr("解き筋(&L)"), [this] { togglePath(); },
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+        tr("解き筋"), [this] { togglePath(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     c.path->setCheckable(true);
+    // Open again as it was when the program last ended, once the window is up.
+    if (PathWindow::openBefore()) {
+        c.path->setChecked(true);
+        QTimer::singleShot(0, this, [this] { togglePath(); });
+    }
     connect(m_path, &PathWindow::closedByUser, this,
             [this] { m_commands.path->setChecked(false); });
     menu->addAction(c.path);

@@ -31,9 +31,8 @@ bool samePosition(const solve::Position& a, const solve::Position& b) {
 
 HintDetail CXolvikDlg::savedHintDetail() {
     bool read = false;
-    int detail = QSettings()
-                     .value(kHintDetailKey, static_cast<int>(HintDetail::Whole))
-                     .toInt(&read);
+    int detail =
+        QSettings().value(kHintDetailKey, static_cast<int>(HintDetail::Whole)).toInt(&read);
     if (!read || detail < static_cast<int>(HintDetail::Name) ||
         detail > static_cast<int>(HintDetail::Whole)) {
         return HintDetail::Whole;

@@ -12,6 +12,10 @@ inline constexpr const char kTop95First[] =
 // The same as a replay script line.
 inline constexpr const char kTop95FirstScript[] =
     "puzzle 4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+// A puzzle of top95 the full look-ahead leaves with 61 open cells, whose candidates its
+// trials removed in part.
+inline constexpr const char kLookAheadStopsShort[] =
+    ".2..........6....3.74.8.........3..2.8..4..1.6..5.........1.78.5....9..........4.";
 // An easy puzzle (singles only) with exactly one solution.
 inline constexpr const char kEasy[] =
     "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
