@@ -161,10 +161,6 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
         <translation>No hint: a cell is red</translation>
     </message>
     <message>
-        <source>ヒント: %1</source>
-        <translation>Hint: %1</translation>
-    </message>
-    <message>
         <source>ファイルを開く(&amp;F)...</source>
         <translation>Open &amp;File...</translation>
     </message>
@@ -323,6 +319,50 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
     <message>
         <source>ヒントはありません: 手筋で見つかる一手がありません</source>
         <translation>No hint: no technique finds a step</translation>
+    </message>
+    <message>
+        <source>ヒントを適用</source>
+        <translation>Apply Hint</translation>
+    </message>
+    <message>
+        <source>ヒントの詳しさ</source>
+        <translation>Hint Detail</translation>
+    </message>
+    <message>
+        <source>技法の名前だけ(&amp;1)</source>
+        <translation>&amp;1 The Technique&apos;s Name Only</translation>
+    </message>
+    <message>
+        <source>パターンのマスも(&amp;2)</source>
+        <translation>&amp;2 Its Cells Too</translation>
+    </message>
+    <message>
+        <source>一手のすべて(&amp;3)</source>
+        <translation>&amp;3 The Whole Step</translation>
+    </message>
+    <message>
+        <source>解き筋</source>
+        <translation>Solution Path</translation>
+    </message>
+    <message>
+        <source>技法: %1</source>
+        <translation>Technique: %1</translation>
+    </message>
+    <message>
+        <source>パターンのマス: %1</source>
+        <translation>The pattern&apos;s cells: %1</translation>
+    </message>
+    <message>
+        <source>ヒント: %1 (もう一度 Ctrl+H で適用)</source>
+        <translation>Hint: %1 (Ctrl+H again applies it)</translation>
+    </message>
+    <message>
+        <source>ヒントを適用: %1</source>
+        <translation>Hint applied: %1</translation>
+    </message>
+    <message>
+        <source>解き筋: %1</source>
+        <translation>Solution path: %1</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1026,10 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
     <message>
         <source>%1 は誤り: %2 を置くと矛盾する</source>
         <translation>%1 is in error: %2 there meets a contradiction</translation>
+    </message>
+    <message>
+        <source>%1 は不可: 先読みで消えた — %2</source>
+        <translation>not %1: the look-ahead removed it — %2</translation>
     </message>
 </context>
 </TS>
