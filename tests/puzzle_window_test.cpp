@@ -769,30 +769,36 @@ void PuzzleWindowTest::hintShowsTheFirstStep_data() {
     QTest::addColumn<QString>("puzzle");  // pasted first, if any
     QTest::addColumn<QString>("keys");    // then typed from row 1, column 1
     QTest::addColumn<QString>("said");    // the status line's start
+    QTest::addColumn<QString>("step");    // the why panel's sentence, for a hint
 
-    QTest::newRow("a full house, candidates only")
-        << 0 << "" << kRow1To8 << "ヒント: フルハウス (行 1 の [1,9]): [1,9] は 9";
-    QTest::newRow("a puzzle's givens at last places")
-        << 2 << kTop95First << ""
-        << "ヒント: ヒドゥンシングル 1 (ブロック 8 の [8,6])";
+    QTest::newRow("a full house, candidates only") << 0 << "" << kRow1To8 << "ヒント: フルハウス"
+                                                   << "フルハウス (行 1 の [1,9]): [1,9] は 9";
+    QTest::newRow("a puzzle's givens at last places") << 2 << kTop95First << ""
+                                                      << "ヒント: ヒドゥンシングル"
+                                                      << "ヒドゥンシングル 1 (ブロック 8 の [8,6])";
     QTest::newRow("a hidden single, candidates only")
-        << 0 << "" << kFour9s << "ヒント: ヒドゥンシングル 9 (ブロック 7 の [9,1])";
+        << 0 << "" << kFour9s << "ヒント: ヒドゥンシングル"
+        << "ヒドゥンシングル 9 (ブロック 7 の [9,1])";
     QTest::newRow("none where no technique finds a step")
-        << 3 << "" << kRow1To8 << "ヒントはありません: 手筋で見つかる一手がありません";
+        << 3 << "" << kRow1To8 << "ヒントはありません: 手筋で見つかる一手がありません"
+        << "";
     QTest::newRow("none on a full grid") << 1 << positions::kEasySolved << ""
-                                         << "ヒントはありません: 盤面はすべて埋まっています";
+                                         << "ヒントはありません: 盤面はすべて埋まっています"
+                                         << "";
     QTest::newRow("none with a red cell") << 0 << ""
                                           << "5 Right 5"
-                                          << "ヒントはありません: 赤いマス";
+                                          << "ヒントはありません: 赤いマス"
+                                          << "";
 }
 
-// Ctrl+H says the step finder's first step on the grid as it is shown, in the status line and
-// the why panel, and changes nothing; where there is none, it says why.
+// Ctrl+H names the step finder's first step on the grid as it is shown in the status line,
+// says it whole in the why panel, and changes nothing; where there is none, it says why.
 void PuzzleWindowTest::hintShowsTheFirstStep() {
     QFETCH(int, level);
     QFETCH(QString, puzzle);
     QFETCH(QString, keys);
     QFETCH(QString, said);
+    QFETCH(QString, step);
 
     QSettings().setValue(QStringLiteral("helpLevel"), level);
     m_fx.close();
@@ -810,9 +816,9 @@ void PuzzleWindowTest::hintShowsTheFirstStep() {
                  qPrintable(m_fx.window()->statusText()));
     QVERIFY(m_fx.window()->session().typedDigits() == before);
     QCOMPARE(m_fx.window()->session().board().level(), level);
-    if (said.startsWith(QStringLiteral("ヒント: "))) {
-        QString step = m_fx.window()->whyShown();
-        QVERIFY2(step.startsWith(said.mid(QStringLiteral("ヒント: ").size())), qPrintable(step));
+    if (!step.isEmpty()) {
+        QString why = m_fx.window()->whyShown();
+        QVERIFY2(why.contains(step), qPrintable(why));
     }
 }
 

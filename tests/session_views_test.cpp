@@ -86,8 +86,9 @@ void SessionViewsTest::sameGridEitherWay_data() {
         << QStringLiteral("text 1 1 5\npuzzle %1\ntext 1 3 4\nundo\nundo\nredo").arg(kEasy);
     QTest::newRow("clear, then a digit is a given again")
         << QStringLiteral("puzzle %1\ntext 1 3 4\nclear\ntext 1 1 3").arg(kEasy);
-    QTest::newRow("hints at the lowest level")
-        << QStringLiteral("level 0\n%1\nhint\ntext 2 1 2\nhint").arg(kRowOfEightScript);
+    QTest::newRow("hints at the lowest level, shown then applied")
+        << QStringLiteral("level 0\n%1\nhint\ntext 2 1 2\nhint\napply\nhint\napply")
+               .arg(kRowOfEightScript);
 }
 
 void SessionViewsTest::sameGridEitherWay() {
@@ -146,6 +147,8 @@ void SessionViewsTest::runInWindow(const QString& line) {
         choose(c.redo);
     } else if (command == "hint") {
         choose(c.hint);
+    } else if (command == "apply") {
+        choose(c.applyHint);
     } else {
         QFAIL(qPrintable("no window command for " + line));
     }

@@ -662,7 +662,8 @@ void WindowTest::accessKeysDifferInEachMenu() {
             menus << e.submenu;
         }
     }
-    QCOMPARE(menus.size(), 3);  // the window's entries, those of New Puzzle and the levels
+    // The window's entries, those of New Puzzle, the hint's detail and the levels.
+    QCOMPARE(menus.size(), 4);
     for (const QStringList& menu : menus) {
         QMap<QChar, QString> keyOf;
         for (const QString& entry : menu) {
