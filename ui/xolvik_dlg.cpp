@@ -165,6 +165,7 @@ void CXolvikDlg::passEnded(const Outcome& outcome) {
     if (!m_applyingHint) {
         clearHint();
     }
+    m_namedRemovals.clear();
     m_map->refresh();
     showWhy();
     rateLater();
@@ -242,17 +243,24 @@ void CXolvikDlg::showWhy() {
         return;
     }
     // A candidate the look-ahead removed is named by the first technique that removes it on
-    // the player's position, where one does.
+    // the player's position, where one does. On a hard position that takes milliseconds a
+    // candidate: what was found is kept until the grid changes.
     std::optional<solve::Position> position;
     auto named = [this, &position](int at, int digit) {
+        int key = 9 * at + digit - 1;
+        if (auto kept = m_namedRemovals.find(key); kept != m_namedRemovals.end()) {
+            return *kept;
+        }
         if (!position) {
             position = m_session.position();
         }
         std::optional<solve::Step> step = solve::firstStepRemoving(
             *position, {static_cast<std::uint8_t>(at), static_cast<std::uint8_t>(digit)});
-        return step ? techniqueText(step->technique) + QStringLiteral(": ") +
-                          inOwnLanguage(step->japanese, step->english)
-                    : QString();
+        QString text = step ? techniqueText(step->technique) + QStringLiteral(": ") +
+                                  inOwnLanguage(step->japanese, step->english)
+                            : QString();
+        m_namedRemovals.insert(key, text);
+        return text;
     };
     m_whyPanel->showLines(whyLines(board, board.curRow(), board.curCol(), named));
 }

@@ -7,6 +7,7 @@
 // its collection). Enter and Escape never close it; F1 opens the help window.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -237,4 +238,7 @@ private:
     QStringList m_hintWhy;              // what the why panel says for cell m_hintWhyCell
     int m_hintWhyCell = -1;             // after a hint; -1 for none
     bool m_pathQueued = false;          // the path window is due to follow the grid
+    // The why panel's technique for a candidate the look-ahead removed (9 * cell + digit - 1),
+    // empty for none, as found since the grid last changed.
+    QHash<int, QString> m_namedRemovals;
 };
