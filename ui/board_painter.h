@@ -3,9 +3,9 @@
 // for the print and the pictures alike: each cell's fill, its digit large or its candidates
 // small in fixed places (1 top left ... 9 bottom right), the current cell's frame, then thin
 // lines between the cells and thick ones around the boxes and the grid, and over them a step's
-// units and links when the picture holds a step. A style says in what
-// colours, weights and line widths: the screen's from the palette, the print's black and grey
-// on white whatever the palette.
+// units and links when the picture holds a step. A style says in what colours, weights and
+// line widths: the screen's from the palette, the print's black and grey on white whatever the
+// palette.
 #pragma once
 
 #include <QColor>
