@@ -959,6 +959,7 @@ void PuzzleWindowTest::undoBringsBackTheViewItLeft_data() {
     QTest::addColumn<QString>("keys");  // typed after the puzzle, from row 1, column 1
     QTest::addColumn<int>("steps");     // of the grid's history they make
     QTest::newRow("singles, a digit") << int{LEVEL_SINGLES} << "Right Right 4" << 1;
+    QTest::newRow("singles, a hint shown and applied") << int{LEVEL_SINGLES} << "C-H C-H" << 1;
     QTest::newRow("last places, a digit") << int{LEVEL_LAST_PLACE} << "Right Right 4" << 1;
     QTest::newRow("last places, two digits")
         << int{LEVEL_LAST_PLACE} << "Right Right 4 Right 6" << 2;
