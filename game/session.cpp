@@ -415,28 +415,34 @@ void Session::reenter(const TypedGrid& grid) {
     }
 }
 
-StepHint Session::findHint() const {
-    StepHint hint;
+StepHint::Found Session::obstacle(const solve::Position& p) const {
     for (const auto& line : m_board.cells()) {
         for (const Cel& c : line) {
             if (c.stat == STAT_ERR) {
-                hint.found = StepHint::Found::Error;
-                return hint;
+                return StepHint::Found::Error;
             }
         }
     }
-    solve::Position p = position();
     if (solve::full(p)) {
-        hint.found = StepHint::Found::Full;
-        return hint;
+        return StepHint::Found::Full;
     }
     if (solve::contradicts(p)) {
-        hint.found = StepHint::Found::Contradiction;
+        return StepHint::Found::Contradiction;
+    }
+    return StepHint::Found::Step;
+}
+
+StepHint Session::findHint() const {
+    StepHint hint;
+    solve::Position p = position();
+    hint.found = obstacle(p);
+    if (hint.found != StepHint::Found::Step) {
         return hint;
     }
     if (std::optional<solve::Step> step = solve::firstStep(p)) {
-        hint.found = StepHint::Found::Step;
         hint.step = std::move(*step);
+    } else {
+        hint.found = StepHint::Found::Stuck;
     }
     return hint;
 }
@@ -452,6 +458,11 @@ StepHint Session::hint() {
 StepHint Session::applyHint() {
     StepHint hint = this->hint();
     if (hint.found == StepHint::Found::Step) {
+        // As the user would: a digit's field takes the focus before the digit goes in.
+        if (!hint.step.placements.empty()) {
+            int cell = hint.step.placements.front().cell;
+            m_view.focus(cell / 9, cell % 9);
+        }
         applyStep(hint.step);
     }
     return hint;

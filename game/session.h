@@ -199,9 +199,13 @@ public:
     // calculated ones at the current level, the player's own removals), or why there is none,
     // with a beep (Beep::Default). Changes nothing.
     StepHint hint();
-    // The same step applied as the player would (applyStep): one step of the grid's history.
-    // When there is none, it beeps and changes nothing.
+    // The same step applied as the player would (applyStep), the field of its first placement
+    // given the focus first: one step of the grid's history. When there is none, it beeps and
+    // changes nothing.
     StepHint applyHint();
+    // What keeps the step finder from `p`, the player's view (position()), in the order the
+    // hint tells it: a red cell (Error), a full grid (Full), a contradiction; Step for nothing.
+    StepHint::Found obstacle(const solve::Position& p) const;
     // Checks the typed digits, the givens apart from the user's own (findMistakes) within
     // `limits`, and marks the cells the findings name until the next edit (checked).
     CheckFound check(const CheckLimits& limits = {});

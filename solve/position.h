@@ -33,6 +33,7 @@ struct Position {
     // The givens have exactly one solution. The caller says so (the step finder counts no
     // solutions); the uniqueness techniques are used only when it is true.
     bool unique = false;
+    bool operator==(const Position&) const = default;
 };
 
 // The position of `digits` (givens where `given` says so, the player's own elsewhere) with

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
 #include <sstream>
 
 #include "puzzle/puzzle_text.h"
@@ -33,10 +34,6 @@ void press(const QString& keys) {
     QCoreApplication::processEvents();
 }
 
-bool samePosition(const solve::Position& a, const solve::Position& b) {
-    return a.digit == b.digit && a.candidates == b.candidates;
-}
-
 }  // namespace
 
 class HintWindowTest : public QObject {
@@ -61,8 +58,10 @@ private slots:
     void noHint();
     void anEditDropsTheHint();
     void whyNamesTheTechniqueOfALookAheadRemoval();
+    void hintAppliedInTheMap();
     void pathIsTheReplaysPath();
     void pathStepShowsOnTheMap();
+    void pathSaysWhyThereIsNone();
 
 private:
     // Gives the session the position of a `grid` line (at level 0), the focus on the top left.
@@ -113,7 +112,7 @@ void HintWindowTest::hintShowsThenApplies() {
     QVERIFY2(window()->statusText().startsWith(
                  QStringLiteral("ヒント: %1").arg(techniqueText(first->technique))),
              qPrintable(window()->statusText()));
-    QVERIFY(samePosition(session.position(), before));
+    QVERIFY(session.position() == before);
     QVERIFY(window()->candidateMap()->isVisible());
     QVERIFY(window()->candidateMap()->showsStep());
     // The why panel, opened now, tells the step.
@@ -124,7 +123,7 @@ void HintWindowTest::hintShowsThenApplies() {
     press(QStringLiteral("C-H"));
     solve::Position expected = before;
     solve::apply(expected, *first);
-    QVERIFY(samePosition(session.position(), expected));
+    QVERIFY(session.position() == expected);
     QCOMPARE(session.history().steps(), steps + 1);
     QVERIFY(!window()->candidateMap()->showsStep());
     QVERIFY2(window()->statusText().startsWith(QStringLiteral("ヒントを適用")),
@@ -133,7 +132,7 @@ void HintWindowTest::hintShowsThenApplies() {
     QVERIFY(window()->whyShown().contains(QString::fromStdString(first->japanese)));
     // Undone as one step.
     press(QStringLiteral("C-A-Z"));
-    QVERIFY(samePosition(session.position(), before));
+    QVERIFY(session.position() == before);
 }
 
 void HintWindowTest::hintShowsWhatIsAskedFor_data() {
@@ -218,6 +217,31 @@ void HintWindowTest::anEditDropsTheHint() {
     QVERIFY(!window()->session().removals()[20]);  // nothing of the pair applied
 }
 
+// With the keyboard in the map, the second Ctrl+H applies the hint there and the current
+// cell follows the digit it places, in the map and the grid alike, the keyboard staying.
+void HintWindowTest::hintAppliedInTheMap() {
+    enter(positions::kFullHouseGrid);  // [1,1] takes 5
+    m_fx.click({9, 9});
+    CandidateMap* map = window()->candidateMap();
+    if (!map->isVisible()) {
+        window()->commands().map->trigger();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(map->isVisible());
+    map->activateWindow();
+    map->setFocus();
+    QTest::keyClick(map, Qt::Key_H, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(map->showsStep());
+    QTest::keyClick(map, Qt::Key_H, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    const Board& board = window()->session().board();
+    QCOMPARE(window()->session().text(0, 0), std::string("5"));
+    QCOMPARE(board.curRow() * 9 + board.curCol(), 0);
+    QVERIFY(map->shown(0, 0).contains(QLatin1Char('@')));
+    QCOMPARE(QApplication::focusWidget(), map);
+}
+
 // At the full look-ahead an open cell of a hard puzzle misses candidates the look-ahead's
 // trials removed: the why panel names the first technique that removes each, where one does.
 void HintWindowTest::whyNamesTheTechniqueOfALookAheadRemoval() {
@@ -246,7 +270,8 @@ void HintWindowTest::whyNamesTheTechniqueOfALookAheadRemoval() {
             QString line = QStringLiteral("%1 は不可: 先読みで消えた — %2: ")
                                .arg(d)
                                .arg(techniqueText(step->technique));
-            QVERIFY2(window()->whyShown().contains(line), qPrintable(window()->whyShown()));
+            // Named off the GUI thread: the trial's words until then.
+            QTRY_VERIFY2(window()->whyShown().contains(line), qPrintable(window()->whyShown()));
             return;
         }
     }
@@ -288,17 +313,40 @@ void HintWindowTest::pathIsTheReplaysPath() {
              static_cast<int>(expected.size()) - 1);
 }
 
-// A step chosen in the path window is shown on the map and in the why panel, as a hint is.
+// A step chosen in the path window is shown on the map and in the why panel, as a hint is;
+// a later step over the position the steps before it leave.
 void HintWindowTest::pathStepShowsOnTheMap() {
-    enter(positions::kNakedPairGrid);
+    enter(positions::kXChainGrid);  // an X-chain, then [5,8] = 2, then an XY-chain
     QSignalSpy listed(window()->pathWindow(), &PathWindow::listed);
     press(QStringLiteral("C-S-L"));
     QVERIFY(listed.wait(20000));
-    const solve::Step& first = window()->pathWindow()->steps().front();
-    emit window()->pathWindow()->stepChosen(first);
-    QVERIFY(window()->candidateMap()->showsStep());
-    QVERIFY2(window()->statusText().contains(techniqueText(first.technique)),
+    auto* list = window()->pathWindow()->findChild<QTreeWidget*>();
+    QVERIFY(list);
+    list->setCurrentItem(list->topLevelItem(2));
+    const solve::Step& third = window()->pathWindow()->steps()[2];
+    CandidateMap* map = window()->candidateMap();
+    QVERIFY(map->showsStep());
+    QVERIFY2(window()->statusText().contains(techniqueText(third.technique)),
              qPrintable(window()->statusText()));
+    QVERIFY2(map->shown(4, 7).startsWith(QStringLiteral("F2")), qPrintable(map->shown(4, 7)));
+    // The grid itself is as it was; an edit brings the map back to it.
+    QCOMPARE(window()->session().text(4, 7), std::string());
+    m_fx.click({1, 1});
+    press(QStringLiteral("6"));
+    QVERIFY(!map->showsStep());
+    QVERIFY2(map->shown(4, 7).startsWith(QLatin1Char('.')), qPrintable(map->shown(4, 7)));
+}
+
+// A red cell or a contradiction leaves no path: the window says why, as the hint does.
+void HintWindowTest::pathSaysWhyThereIsNone() {
+    window()->commands().levels[0]->trigger();
+    QCoreApplication::processEvents();
+    QSignalSpy listed(window()->pathWindow(), &PathWindow::listed);
+    press(QStringLiteral("C-S-L"));
+    press(QStringLiteral("5 Right 5"));
+    QTRY_VERIFY(window()->pathWindow()->rows() ==
+                QStringList{QStringLiteral("解き筋はありません: 赤いマスがあります")});
+    QVERIFY(window()->pathWindow()->steps().empty());
 }
 
 QTEST_MAIN(HintWindowTest)

@@ -1132,6 +1132,14 @@ void WindowTest::statusLineCutsWhatDoesNotFit() {
     QVERIFY(why);
     QTRY_VERIFY(!why->shown().isEmpty());
     QCOMPARE(why->shown().contains(text), lines == 3);
+    if (lines == 3) {
+        // Another text cut short in its place: the panel shows the new one, not the old.
+        QString other = QStringLiteral("次") + text.left(text.size() - 1);
+        status->setText(other);
+        QVERIFY(why->shown().contains(other));
+        status->setText(text);
+        QVERIFY(!why->shown().contains(other));
+    }
     status->setText(QStringLiteral("Xolvik [1,1]=123456789"));
     QVERIFY(!why->shown().contains(text));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);

@@ -364,6 +364,14 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
         <source>解き筋: %1</source>
         <translation>Solution path: %1</translation>
     </message>
+    <message>
+        <source>解き筋はありません: 赤いマスがあります</source>
+        <translation>No solution path: a cell is red</translation>
+    </message>
+    <message>
+        <source>解き筋はありません: 数字か消した候補が矛盾しています</source>
+        <translation>No solution path: the digits or removed candidates contradict each other</translation>
+    </message>
 </context>
 <context>
     <name>CandidateMap</name>
@@ -793,10 +801,6 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
 <context>
     <name>PathWindow</name>
     <message>
-        <source>解く手順</source>
-        <translation>Solution path</translation>
-    </message>
-    <message>
         <source>手</source>
         <translation>Step</translation>
     </message>
@@ -823,6 +827,14 @@ Qt&apos;s own options (-platform, -style, -display ...) work as usual.
     <message>
         <source>手筋が尽きた: %1 手で止まる</source>
         <translation>No technique goes further: stuck after %1 steps</translation>
+    </message>
+    <message>
+        <source>解き筋</source>
+        <translation>Solution Path</translation>
+    </message>
+    <message>
+        <source>解き筋を計算するスレッドを開始できません</source>
+        <translation>No thread could be started to work out the solution path</translation>
     </message>
 </context>
 <context>

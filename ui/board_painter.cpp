@@ -196,7 +196,11 @@ void BoardPainter::paint(QPainter& p, const QRectF& grid, const BoardPicture& pi
                         bool coloured = stepShown && shown && role;
                         bool own = removed || eliminated || coloured;
                         if (eliminated) {
-                            p.setPen(readable(eliminatedInk(style.dark), fill));
+                            // On a red tint of its own: told from the player's earlier marks,
+                            // struck through in red too.
+                            QColor tint = roleColours(solve::Role::Contradiction, style.dark).fill;
+                            p.fillRect(place.adjusted(1, 1, -1, -1), tint);
+                            p.setPen(readable(eliminatedInk(style.dark), tint));
                         } else if (removed) {
                             p.setPen(removedInk);
                         } else if (coloured) {

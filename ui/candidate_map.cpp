@@ -165,6 +165,17 @@ void CandidateMap::closeEvent(QCloseEvent* e) {
 }
 
 PictureCell CandidateMap::lookOf(int row, int col) const {
+    if (m_stepAt) {
+        auto k = static_cast<size_t>(9 * row + col);
+        PictureCell cell;
+        if (std::uint8_t digit = m_stepAt->digit[k]) {
+            cell.kind = m_stepAt->given[k] ? PictureCell::Given : PictureCell::Own;
+            cell.digit = digit;
+        } else {
+            cell.candidates = m_stepAt->candidates[k];
+        }
+        return cell;
+    }
     return cellOf(m_session, row, col, true, m_session.removals());
 }
 
@@ -318,13 +329,24 @@ QString CandidateMap::stepMarks(int row, int col) const {
     return s;
 }
 
-void CandidateMap::showStep(const solve::Step& step, HintDetail detail) {
+void CandidateMap::showStep(const solve::Step& step, HintDetail detail,
+                            std::optional<solve::Position> at) {
     m_look.step = stepPictureOf(step, detail);
+    if (at || m_stepAt) {
+        m_stepAt = std::move(at);
+        m_fresh = true;
+        refresh();
+    }
     // Units and links cross many cells: the whole map, in one paint.
     update();
 }
 
 void CandidateMap::clearStep() {
+    if (m_stepAt) {
+        m_stepAt.reset();
+        m_fresh = true;
+        refresh();
+    }
     if (m_look.step.detail) {
         m_look.step = StepPicture{};
         update();
@@ -426,7 +448,7 @@ void CandidateMap::contextMenuEvent(QContextMenuEvent* e) {
         QAction* a = menu.addAction(k.what + QLatin1Char('\t') + k.keys);
         a->setEnabled(false);
     }
-    // The window's commands that work here too (undo and redo, the map's own).
+    // The window's commands that work here too (undo and redo, the hint, the map's own).
     if (!actions().isEmpty()) {
         menu.addSeparator();
         menu.addActions(actions());

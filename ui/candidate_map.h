@@ -16,7 +16,9 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
+#include "solve/position.h"
 #include "solve/step.h"
 #include "ui/board_painter.h"
 #include "ui/board_picture.h"
@@ -53,7 +55,11 @@ public:
     // places framed, the units it stands in outlined lightly, and for a chain its links drawn
     // (strong solid, weak dashed) between its nodes' candidates. Name shows nothing. The
     // colours are step_picture.h's; the board's own changes are drawn under it as ever.
-    void showStep(const solve::Step& step, HintDetail detail);
+    // With `at`, the board is drawn as that position holds it while the step is shown (a later
+    // step of the solution path, over the position the steps before it leave): its digits,
+    // givens bold, and its candidates.
+    void showStep(const solve::Step& step, HintDetail detail,
+                  std::optional<solve::Position> at = std::nullopt);
     void clearStep();
     // A step's cells or pattern are drawn (Cells or Whole, until clearStep()).
     bool showsStep() const;
@@ -132,6 +138,7 @@ private:
     void moveTo(int row, int col);
 
     const Session& m_session;
+    std::optional<solve::Position> m_stepAt;  // drawn in the board's place (showStep)
     std::function<void(int, int)> m_focusCell;
     std::function<QString(int, int)> m_explainer;
     // The cells as last drawn: a cell that differs from its board's is repainted. The current

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/path_window.h"
 
+#include "solve/step_finder.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -9,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <system_error>
 
 #include "solve/techniques.h"
 #include "ui/language.h"
@@ -24,7 +27,7 @@ const QString kOpenKey = QStringLiteral("pathWindow/open");
 }  // namespace
 
 PathWindow::PathWindow(QWidget* owner) : QWidget(owner, Qt::Tool), m_list(new QTreeWidget(this)) {
-    setWindowTitle(tr("解く手順"));
+    setWindowTitle(tr("解き筋"));
     // Opening it leaves the keyboard in the grid.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_WindowPropagation);
@@ -38,7 +41,7 @@ PathWindow::PathWindow(QWidget* owner) : QWidget(owner, Qt::Tool), m_list(new QT
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    m_list->setAccessibleName(tr("解く手順"));
+    m_list->setAccessibleName(tr("解き筋"));
     m_list->setAccessibleDescription(tr("今の局面から解けるまでの手筋、一行に一手"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -110,6 +113,16 @@ void PathWindow::setPosition(const solve::Position& position) {
     }
 }
 
+void PathWindow::showNone(const QString& reason) {
+    stop();
+    m_steps.clear();
+    m_list->clear();
+    m_last = nullptr;
+    setLastRow(reason);
+    m_listedNow = true;
+    emit listed();
+}
+
 void PathWindow::stop() {
     if (m_worker.thread.joinable()) {
         // What it posted and is not shown yet is dropped too.
@@ -131,32 +144,36 @@ void PathWindow::start() {
     setLastRow(tr("…計算中"));
     auto ended = std::make_shared<std::atomic<bool>>(false);
     m_worker.ended = ended;
-    m_worker.thread = std::jthread(
-        [this, generation, ended, position = m_position](std::stop_token stop) mutable {
-            // Each step is posted as it is found: a long path shows as it goes.
-            auto onStep = [this, generation](const solve::Step& step) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, generation, step] {
-                        if (generation == m_generation) {
-                            addStep(step);
-                        }
-                    },
-                    Qt::QueuedConnection);
-            };
-            solve::Rating rating = solve::solveByFirstSteps(position, onStep, stop);
-            if (!stop.stop_requested()) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, generation, rating] {
-                        if (generation == m_generation) {
-                            finish(rating);
-                        }
-                    },
-                    Qt::QueuedConnection);
-            }
-            ended->store(true);
-        });
+    try {
+        m_worker.thread = std::jthread(
+            [this, generation, ended, position = m_position](std::stop_token stop) mutable {
+                // Each step is posted as it is found: a long path shows as it goes.
+                auto onStep = [this, generation](const solve::Step& step) {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, generation, step] {
+                            if (generation == m_generation) {
+                                addStep(step);
+                            }
+                        },
+                        Qt::QueuedConnection);
+                };
+                solve::Rating rating = solve::solveByFirstSteps(position, onStep, stop);
+                if (!stop.stop_requested()) {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, generation, rating] {
+                            if (generation == m_generation) {
+                                finish(rating);
+                            }
+                        },
+                        Qt::QueuedConnection);
+                }
+                ended->store(true);
+            });
+    } catch (const std::system_error&) {
+        setLastRow(tr("解き筋を計算するスレッドを開始できません"));
+    }
 }
 
 void PathWindow::addStep(const solve::Step& step) {
@@ -202,7 +219,11 @@ void PathWindow::setLastRow(const QString& text) {
 void PathWindow::choose(QTreeWidgetItem* item) {
     int row = item ? m_list->indexOfTopLevelItem(item) : -1;
     if (row >= 0 && row < static_cast<int>(m_steps.size())) {
-        emit stepChosen(m_steps[static_cast<size_t>(row)]);
+        solve::Position before = m_position;
+        for (int i = 0; i < row; ++i) {
+            solve::apply(before, m_steps[static_cast<size_t>(i)]);
+        }
+        emit stepChosen(m_steps[static_cast<size_t>(row)], before);
     }
 }
 

@@ -40,14 +40,17 @@ public:
     // a hard position's path may take long; a newer position supersedes an older one still
     // being worked; nothing while closed — it is worked when opened).
     void setPosition(const solve::Position& position);
+    // No path from the position: `reason` (a red cell, a contradiction) in place of the steps.
+    void showNone(const QString& reason);
     // The steps listed now, for tests (and to compare with the replay's `path`).
     const std::vector<solve::Step>& steps() const { return m_steps; }
     // The rows as they read, for tests: "N\tTECHNIQUE\tLEVEL" a step, then the last row's text.
     QStringList rows() const;
 
 signals:
-    // The player chose a step (click, Enter, arrows): the window shows it on the map.
-    void stepChosen(const solve::Step& step);
+    // The player chose a step (click, Enter, arrows): the window shows it on the map, over
+    // `before`, the position the steps before it leave.
+    void stepChosen(const solve::Step& step, const solve::Position& before);
     // The path for the position last given is listed (tests wait on this).
     void listed();
     void closedByUser();

@@ -75,7 +75,6 @@ void StatusLine::changeEvent(QEvent* e) {
 void StatusLine::lay() {
     const QFontMetrics fm = fontMetrics();
     const int width = this->width();
-    QString wasCut = whole();
     Shown s;
     // Most texts (a cell's caption) fit the first line beside a short note, as drawn before
     // there was a second line.
@@ -87,9 +86,7 @@ void StatusLine::lay() {
             s.noteLine = m_note.isEmpty() ? 0 : 1;
             m_shown = s;
             setToolTip(m_note);
-            if (!wasCut.isEmpty()) {
-                emit cutChanged({});
-            }
+            tellCut();
             return;
         }
     }
@@ -140,9 +137,15 @@ void StatusLine::lay() {
     }
     m_shown = s;
     setToolTip(s.cut ? whole() : m_note);
-    QString isCut = whole();
-    if (isCut != wasCut) {
-        emit cutChanged(isCut);
+    tellCut();
+}
+
+void StatusLine::tellCut() {
+    // Against what was told last: one cut text after another is news too.
+    QString cut = whole();
+    if (cut != m_cutTold) {
+        m_cutTold = cut;
+        emit cutChanged(cut);
     }
 }
 

@@ -51,8 +51,11 @@ protected:
 private:
     // Works out what each line shows, and says when what is cut changed.
     void lay();
+    // Emits cutChanged when whole() differs from what it told last.
+    void tellCut();
 
     QString m_text;
     QString m_note;
     Shown m_shown;
+    QString m_cutTold;  // whole() as cutChanged last told it
 };

@@ -9,9 +9,8 @@
 
 namespace {
 
-// "[R,C]", 1-based, as the caption shows a cell.
 QString at(int cell) {
-    return QStringLiteral("[%1,%2]").arg(cell / 9 + 1).arg(cell % 9 + 1);
+    return cellText(cell);
 }
 
 // Group 0..26: rows, columns, boxes.
@@ -144,6 +143,10 @@ void errorLines(const Board& board, int cell, QStringList& lines) {
 }
 
 }  // namespace
+
+QString cellText(int cell) {
+    return QStringLiteral("[%1,%2]").arg(cell / 9 + 1).arg(cell % 9 + 1);
+}
 
 QStringList whyLines(const Board& board, int row, int col, const TechniqueNamer& named) {
     const Cel& c = board.cel(row, col);

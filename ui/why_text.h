@@ -9,6 +9,9 @@
 
 class Board;
 
+// "[R,C]" for cell 0..80, 1-based, as the caption names a cell.
+QString cellText(int cell);
+
 // The first named technique that removes candidate `digit` (1..9) of `cell` (0..80) on the
 // player's position, with its sentence; empty when none does.
 using TechniqueNamer = std::function<QString(int cell, int digit)>;

@@ -2,9 +2,11 @@
 #include "ui/xolvik_dlg.h"
 
 #include <QTimer>
-#include "ui/app_icon.h"
+#include <algorithm>
+#include <system_error>
 
 #include "solve/step_finder.h"
+#include "ui/app_icon.h"
 #include "ui/candidate_map.h"
 #include "ui/language.h"
 #include "ui/pass_outcome.h"
@@ -43,7 +45,8 @@ CXolvikDlg::CXolvikDlg(platform::Backend& services, QWidget* parent)
     connect(m_map, &CandidateMap::typed, this, &CXolvikDlg::typeFromMap);
     connect(m_map, &CandidateMap::markToggled, this, &CXolvikDlg::toggleMark);
     m_grid->setGuard([this](int, int) { refuseGiven(); });
-    // Hovering a cell tells what the why panel tells of it.
+    // Hovering a cell tells what the why panel tells of it, but for the techniques behind the
+    // look-ahead's removals, which take milliseconds each to find.
     m_map->setExplainer([this](int row, int col) { return whyText(m_session.board(), row, col); });
 
     m_files = new PuzzleFiles(m_session, this);
@@ -85,6 +88,10 @@ CXolvikDlg::~CXolvikDlg() {
     }
     if (m_rater.joinable()) {
         m_rater.join();
+    }
+    if (m_namer.joinable()) {
+        m_namer.request_stop();
+        m_namer.join();
     }
 }
 
@@ -146,7 +153,9 @@ void CXolvikDlg::type(int row, int col, const std::string& utf8) {
 }
 
 void CXolvikDlg::focus(int row, int col) {
-    m_grid->field(row, col)->takeFocus();
+    // With the keyboard in the map (a hint applied there) the field gets no focus event: the
+    // current cell moves as the map's own moves do.
+    followMap(row, col);
 }
 
 bool CXolvikDlg::focusedCell(int& row, int& col) const {
@@ -161,11 +170,13 @@ void CXolvikDlg::currentMoved() {
 void CXolvikDlg::passEnded(const Outcome& outcome) {
     showOutcome(outcome, m_services, *m_grid);
     m_grid->showStates();
-    // A hint shown is another position's once the grid changed, unless this is its own.
+    // The techniques named for the why panel, and a hint shown, are another position's once
+    // the grid changed (the hint unless this pass is its own).
+    m_namedRemovals.clear();
+    ++m_namerGeneration;
     if (!m_applyingHint) {
         clearHint();
     }
-    m_namedRemovals.clear();
     m_map->refresh();
     showWhy();
     rateLater();
@@ -181,7 +192,7 @@ void CXolvikDlg::pathLater() {
     QTimer::singleShot(0, this, [this] {
         m_pathQueued = false;
         if (m_commands.path->isChecked()) {
-            m_path->setPosition(m_session.position());
+            followWithPath();
         }
     });
 }
@@ -243,26 +254,64 @@ void CXolvikDlg::showWhy() {
         return;
     }
     // A candidate the look-ahead removed is named by the first technique that removes it on
-    // the player's position, where one does. On a hard position that takes milliseconds a
-    // candidate: what was found is kept until the grid changes.
-    std::optional<solve::Position> position;
-    auto named = [this, &position](int at, int digit) {
-        int key = 9 * at + digit - 1;
-        if (auto kept = m_namedRemovals.find(key); kept != m_namedRemovals.end()) {
+    // the player's position, where one does: found off the GUI thread (milliseconds a
+    // candidate on a hard position), the trial's words shown until then.
+    std::vector<solve::Candidate> wanted;
+    auto named = [this, &wanted](int at, int digit) {
+        if (auto kept = m_namedRemovals.find(9 * at + digit - 1); kept != m_namedRemovals.end()) {
             return *kept;
         }
-        if (!position) {
-            position = m_session.position();
-        }
-        std::optional<solve::Step> step = solve::firstStepRemoving(
-            *position, {static_cast<std::uint8_t>(at), static_cast<std::uint8_t>(digit)});
-        QString text = step ? techniqueText(step->technique) + QStringLiteral(": ") +
-                                  inOwnLanguage(step->japanese, step->english)
-                            : QString();
-        m_namedRemovals.insert(key, text);
-        return text;
+        wanted.push_back({static_cast<std::uint8_t>(at), static_cast<std::uint8_t>(digit)});
+        return QString();
     };
     m_whyPanel->showLines(whyLines(board, board.curRow(), board.curCol(), named));
+    if (!wanted.empty()) {
+        nameRemovals(wanted);
+    }
+}
+
+void CXolvikDlg::nameRemovals(const std::vector<solve::Candidate>& wanted) {
+    // Already being named for this grid.
+    if (m_namingFor == m_namerGeneration &&
+        std::all_of(wanted.begin(), wanted.end(), [this](const solve::Candidate& c) {
+            return std::find(m_naming.begin(), m_naming.end(), c) != m_naming.end();
+        })) {
+        return;
+    }
+    if (m_namer.joinable()) {
+        m_namer.request_stop();
+        m_namer.join();
+    }
+    m_naming = wanted;
+    m_namingFor = m_namerGeneration;
+    solve::Position position = m_session.position();
+    unsigned generation = m_namerGeneration;
+    try {
+        m_namer = std::jthread([this, position, wanted, generation](std::stop_token stop) {
+            for (const solve::Candidate& c : wanted) {
+                if (stop.stop_requested()) {
+                    return;
+                }
+                std::optional<solve::Step> step = solve::firstStepRemoving(position, c);
+                QString text = step ? techniqueText(step->technique) + QStringLiteral(": ") +
+                                          inOwnLanguage(step->japanese, step->english)
+                                    : QString();
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, c, text, generation] {
+                        // Another grid's by now.
+                        if (generation != m_namerGeneration) {
+                            return;
+                        }
+                        m_namedRemovals.insert(9 * c.cell + c.digit - 1, text);
+                        showWhy();
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the trials' words stay.
+    }
 }
 
 QString CXolvikDlg::whyShown() const {

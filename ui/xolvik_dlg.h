@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "game/session.h"
 #include "solve/make_puzzle.h"
@@ -163,6 +164,9 @@ private:
     void toggleWhy();
     // The why panel, while open, shows the current cell's reasons.
     void showWhy();
+    // Finds, off the GUI thread, the technique behind each of `wanted` (candidates of the
+    // current cell the look-ahead removed) and shows the why panel again as each is found.
+    void nameRemovals(const std::vector<solve::Candidate>& wanted);
     // The hint (ui/xolvik_dlg_hint.cpp): the first press finds the step finder's next step on
     // the player's view (Session::hint) and shows as much of it as the hint detail asks (the
     // status line names it; the why panel says it; the map draws its pattern, opening for it);
@@ -176,6 +180,9 @@ private:
     void showOnMap(const solve::Step& step, HintDetail detail);
     // No hint shown any more: the map without its pattern, the why panel back to the cell's.
     void clearHint();
+    // The why panel tells `lines` for the current cell (until the grid changes), and the
+    // status line `status`.
+    void tellStep(const QStringList& lines, const QString& status);
     // The why panel's lines for `step`: its technique, and its cells or its sentence.
     QStringList stepLines(const solve::Step& step, HintDetail detail) const;
     static QString noHintText(StepHint::Found found);
@@ -185,8 +192,10 @@ private:
     // The solution path's window opened or closed; a step chosen in it is shown as a hint is.
     // While it is open it follows the grid, once the passes of a command are over.
     void togglePath();
-    void showPathStep(const solve::Step& step);
+    void showPathStep(const solve::Step& step, const solve::Position& before);
     void pathLater();
+    // The path window given the player's view, or why there is no path from it.
+    void followWithPath();
     // The puzzle's rating, worked out off the GUI thread whenever the givens have changed once
     // the passes are over (a paste, a file, typed givens with the entry mode off), and said in
     // the status line and the check's message (ui/xolvik_dlg_rating.cpp).
@@ -239,6 +248,11 @@ private:
     int m_hintWhyCell = -1;             // after a hint; -1 for none
     bool m_pathQueued = false;          // the path window is due to follow the grid
     // The why panel's technique for a candidate the look-ahead removed (9 * cell + digit - 1),
-    // empty for none, as found since the grid last changed.
+    // empty for none, as found since the grid last changed (m_namerGeneration counts the
+    // changes); m_namer finds those of m_naming, for the grid of generation m_namingFor.
     QHash<int, QString> m_namedRemovals;
+    unsigned m_namerGeneration = 0;
+    std::vector<solve::Candidate> m_naming;
+    unsigned m_namingFor = 0;
+    std::jthread m_namer;
 };

@@ -11,21 +11,13 @@
 #include "ui/path_window.h"
 #include "ui/rating_text.h"
 #include "ui/why_panel.h"
+#include "ui/why_text.h"
 #include "ui/xolvik_dlg.h"
 
 namespace {
 
 // The settings key of how much a hint shows (0..2, as HintDetail).
 const QString kHintDetailKey = QStringLiteral("hintDetail");
-
-// "[R,C]", 1-based.
-QString at(int cell) {
-    return QStringLiteral("[%1,%2]").arg(cell / 9 + 1).arg(cell % 9 + 1);
-}
-
-bool samePosition(const solve::Position& a, const solve::Position& b) {
-    return a.digit == b.digit && a.candidates == b.candidates;
-}
 
 }  // namespace
 
@@ -65,26 +57,24 @@ QString CXolvikDlg::noHintText(StepHint::Found found) {
 }
 
 QStringList CXolvikDlg::stepLines(const solve::Step& step, HintDetail detail) const {
-    QStringList lines;
-    lines << tr("技法: %1").arg(techniqueText(step.technique));
-    if (detail == HintDetail::Name) {
-        return lines;
+    // The whole step's sentence begins with the technique's name.
+    if (detail == HintDetail::Whole) {
+        return {inOwnLanguage(step.japanese, step.english)};
     }
+    QStringList lines{tr("技法: %1").arg(techniqueText(step.technique))};
     if (detail == HintDetail::Cells) {
         QStringList cells;
         for (const solve::CellRole& c : step.cells) {
-            cells << at(c.cell);
+            cells << cellText(c.cell);
         }
         lines << tr("パターンのマス: %1").arg(cells.join(QLatin1Char(' ')));
-        return lines;
     }
-    lines << inOwnLanguage(step.japanese, step.english);
     return lines;
 }
 
 void CXolvikDlg::hint() {
     // Pressed again on the position the hint was found on: it is applied.
-    if (m_hint && samePosition(m_session.position(), m_hintPosition)) {
+    if (m_hint && m_session.position() == m_hintPosition) {
         applyHint();
         return;
     }
@@ -100,11 +90,16 @@ void CXolvikDlg::hint() {
 }
 
 void CXolvikDlg::showHint(const solve::Step& step) {
-    const Board& board = m_session.board();
-    m_hintWhy = stepLines(step, m_hintDetail);
-    m_hintWhyCell = 9 * board.curRow() + board.curCol();
     showOnMap(step, m_hintDetail);
-    m_status->setText(tr("ヒント: %1 (もう一度 Ctrl+H で適用)").arg(techniqueText(step.technique)));
+    tellStep(stepLines(step, m_hintDetail),
+             tr("ヒント: %1 (もう一度 Ctrl+H で適用)").arg(techniqueText(step.technique)));
+}
+
+void CXolvikDlg::tellStep(const QStringList& lines, const QString& status) {
+    const Board& board = m_session.board();
+    m_hintWhy = lines;
+    m_hintWhyCell = 9 * board.curRow() + board.curCol();
+    m_status->setText(status);
     showWhy();
 }
 
@@ -122,6 +117,7 @@ void CXolvikDlg::showOnMap(const solve::Step& step, HintDetail detail) {
 }
 
 void CXolvikDlg::applyHint() {
+    // The session moves the current cell to a digit it places, as typing it would.
     m_applyingHint = true;
     StepHint done = m_session.applyHint();
     m_applyingHint = false;
@@ -130,18 +126,9 @@ void CXolvikDlg::applyHint() {
         m_status->setText(noHintText(done.found));
         return;
     }
-    const solve::Step& step = done.step;
-    // As typing it would: the placed digit's field takes the focus.
-    if (!step.placements.empty()) {
-        int cell = step.placements.front().cell;
-        m_grid->field(cell / 9, cell % 9)->takeFocus();
-    }
     // Why, asked now, tells the step that was applied.
-    const Board& board = m_session.board();
-    m_hintWhy = stepLines(step, HintDetail::Whole);
-    m_hintWhyCell = 9 * board.curRow() + board.curCol();
-    m_status->setText(tr("ヒントを適用: %1").arg(techniqueText(step.technique)));
-    showWhy();
+    tellStep(stepLines(done.step, HintDetail::Whole),
+             tr("ヒントを適用: %1").arg(techniqueText(done.step.technique)));
 }
 
 void CXolvikDlg::clearHint() {
@@ -149,22 +136,41 @@ void CXolvikDlg::clearHint() {
     m_hintWhy.clear();
     m_hintWhyCell = -1;
     m_map->clearStep();
+    showWhy();
 }
 
 void CXolvikDlg::togglePath() {
     bool open = m_commands.path->isChecked();
-    m_path->setOpen(open);
+    // The position first: the window works it once it opens.
     if (open) {
-        m_path->setPosition(m_session.position());
+        followWithPath();
+    }
+    m_path->setOpen(open);
+}
+
+void CXolvikDlg::followWithPath() {
+    solve::Position position = m_session.position();
+    switch (m_session.obstacle(position)) {
+        case StepHint::Found::Error:
+            m_path->showNone(tr("解き筋はありません: 赤いマスがあります"));
+            return;
+        case StepHint::Found::Contradiction:
+            m_path->showNone(tr("解き筋はありません: 数字か消した候補が矛盾しています"));
+            return;
+        default:
+            m_path->setPosition(position);
+            return;
     }
 }
 
-void CXolvikDlg::showPathStep(const solve::Step& step) {
+void CXolvikDlg::showPathStep(const solve::Step& step, const solve::Position& before) {
     clearHint();
-    const Board& board = m_session.board();
-    m_hintWhy = stepLines(step, HintDetail::Whole);
-    m_hintWhyCell = 9 * board.curRow() + board.curCol();
-    showOnMap(step, HintDetail::Whole);
-    m_status->setText(tr("解き筋: %1").arg(techniqueText(step.technique)));
-    showWhy();
+    // A later step stands on the position the steps before it leave: the map shows that one.
+    if (!m_commands.map->isChecked()) {
+        m_commands.map->setChecked(true);
+        m_map->setOpen(true);
+    }
+    m_map->showStep(step, HintDetail::Whole, before);
+    tellStep(stepLines(step, HintDetail::Whole),
+             tr("解き筋: %1").arg(techniqueText(step.technique)));
 }
