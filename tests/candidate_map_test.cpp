@@ -347,6 +347,11 @@ void CandidateMapTest::commandOpensAndCloses() {
                                                               .arg(map()->y())
                                                               .arg(map()->width())
                                                               .arg(map()->height())));
+    // The program ending closes the main window, then every other (as Qt quits): the map is
+    // open again next time.
+    m_fx.window()->close();
+    map()->close();
+    QVERIFY(CandidateMap::openBefore());
     // A new window opens it again where it was.
     m_fx.close();
     m_fx.open();

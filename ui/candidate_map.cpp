@@ -158,6 +158,12 @@ void CandidateMap::hideEvent(QHideEvent* e) {
 
 void CandidateMap::closeEvent(QCloseEvent* e) {
     saveGeometryNow();
+    // Closed after its owner, as the program ends (Qt closes every window as it quits): it is
+    // open again next time.
+    if (owner() && !owner()->isVisible()) {
+        QWidget::closeEvent(e);
+        return;
+    }
     QSettings().setValue(kOpenKey, false);
     e->ignore();
     hideKeepingTheKeyboard();

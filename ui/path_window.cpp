@@ -251,6 +251,12 @@ void PathWindow::hideEvent(QHideEvent* e) {
 
 void PathWindow::closeEvent(QCloseEvent* e) {
     saveGeometryNow();
+    // Closed after its owner, as the program ends: it is open again next time.
+    if (owner() && !owner()->isVisible()) {
+        stop();
+        QWidget::closeEvent(e);
+        return;
+    }
     QSettings().setValue(kOpenKey, false);
     e->ignore();
     stop();
