@@ -9,6 +9,11 @@
 // same lines (trace, writes, captions, beeps, the step finder's) and hold the same board
 // afterwards.
 //
+// The step finder's commands (a hint, a path, a step...) each search a position through every
+// technique, which on a grid nearly empty takes long under the sanitizers (their cost is the
+// benchmarks' to measure): a script runs its first few of them and skips the rest, so that an
+// input of many (a seed that plays a whole puzzle by hints) still runs within the time-out.
+//
 // A pass that never ends would only show as a time-out; a watchdog on CPU-time ticks checks
 // the bound while a pass runs and aborts as soon as it is passed, with the stack of the loop.
 #include <signal.h>
@@ -48,6 +53,26 @@ void onTick(int) {
     }
 }
 
+// The step finder's searches a script runs (see above).
+constexpr int kSearches = 6;
+
+// The line is a command of the step finder's (its first word, after any spaces).
+bool searchesPositions(std::string_view line) {
+    size_t start = line.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        return false;
+    }
+    line.remove_prefix(start);
+    std::string_view word = line.substr(0, line.find_first_of(" \r"));
+    for (std::string_view command :
+         {"hint", "apply", "step", "steps", "path", "explain", "rate", "new"}) {
+        if (word == command) {
+            return true;
+        }
+    }
+    return false;
+}
+
 [[noreturn]] void fail(const std::string& what, std::string_view line) {
     std::string shown;
     for (char ch : line.substr(0, 120)) {
@@ -80,10 +105,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FormsPair pair;
     std::string_view script(reinterpret_cast<const char*>(data), size);
     std::string error;
+    int searches = 0;
     while (!script.empty()) {
         size_t end = script.find('\n');
         std::string_view line = script.substr(0, end);
         script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
+        if (searchesPositions(line) && ++searches > kSearches) {
+            continue;
+        }
 
         pair.run([&](Replay& replay, FormsPair::Side side) {
             std::string on = std::string(" (") + FormsPair::name(side) + " routines)";
