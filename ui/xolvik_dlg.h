@@ -176,8 +176,10 @@ private:
     void hint();
     void applyHint();
     void showHint(const solve::Step& step);
-    // The pattern of `step` on the map, as much as `detail` asks (nothing, for the name alone).
-    void showOnMap(const solve::Step& step, HintDetail detail);
+    // The pattern of `step` on the map, as much as `detail` asks (nothing, for the name alone),
+    // the map opening for it; over position `at` instead of the board when given.
+    void showOnMap(const solve::Step& step, HintDetail detail,
+                   std::optional<solve::Position> at = std::nullopt);
     // No hint shown any more: the map without its pattern, the why panel back to the cell's.
     void clearHint();
     // The why panel tells `lines` for the current cell (until the grid changes), and the

@@ -103,7 +103,8 @@ void CXolvikDlg::tellStep(const QStringList& lines, const QString& status) {
     showWhy();
 }
 
-void CXolvikDlg::showOnMap(const solve::Step& step, HintDetail detail) {
+void CXolvikDlg::showOnMap(const solve::Step& step, HintDetail detail,
+                           std::optional<solve::Position> at) {
     if (detail == HintDetail::Name) {
         m_map->clearStep();
         return;
@@ -113,7 +114,7 @@ void CXolvikDlg::showOnMap(const solve::Step& step, HintDetail detail) {
         m_commands.map->setChecked(true);
         m_map->setOpen(true);
     }
-    m_map->showStep(step, detail);
+    m_map->showStep(step, detail, std::move(at));
 }
 
 void CXolvikDlg::applyHint() {
@@ -133,10 +134,13 @@ void CXolvikDlg::applyHint() {
 
 void CXolvikDlg::clearHint() {
     m_hint.reset();
-    m_hintWhy.clear();
-    m_hintWhyCell = -1;
     m_map->clearStep();
-    showWhy();
+    // The why panel back to the cell's, where it told a step (every pass comes here).
+    if (!m_hintWhy.isEmpty()) {
+        m_hintWhy.clear();
+        m_hintWhyCell = -1;
+        showWhy();
+    }
 }
 
 void CXolvikDlg::togglePath() {
@@ -166,11 +170,7 @@ void CXolvikDlg::followWithPath() {
 void CXolvikDlg::showPathStep(const solve::Step& step, const solve::Position& before) {
     clearHint();
     // A later step stands on the position the steps before it leave: the map shows that one.
-    if (!m_commands.map->isChecked()) {
-        m_commands.map->setChecked(true);
-        m_map->setOpen(true);
-    }
-    m_map->showStep(step, HintDetail::Whole, before);
+    showOnMap(step, HintDetail::Whole, before);
     tellStep(stepLines(step, HintDetail::Whole),
              tr("解き筋: %1").arg(techniqueText(step.technique)));
 }
